@@ -1,0 +1,48 @@
+#include "platform/ui/Button.h"
+
+#include "platform/scene/Scene.h"
+
+namespace engine {
+
+ListenerId Button::AddListener(std::string name, std::function<void()> handler) {
+    return listeners_.Add(std::move(handler), std::move(name));
+}
+
+bool Button::RemoveListener(ListenerId id) {
+    return listeners_.Remove(id);
+}
+
+std::size_t Button::RemoveListeners(std::string_view name) {
+    return listeners_.RemoveNamed(name);
+}
+
+bool Button::Click() {
+    if (!clickable()) {
+        return false;
+    }
+    listeners_.Invoke();
+    return true;
+}
+
+Button* FindButtonHandler(const Scene& scene, std::string_view handlerName) {
+    Button* fallback = nullptr;
+    for (Button* b : scene.FindObjectsOfType<Button>()) {
+        if (!b->HasListener(handlerName)) {
+            continue;
+        }
+        if (b->clickable()) {
+            return b;
+        }
+        if (!fallback) {
+            fallback = b;
+        }
+    }
+    return fallback;
+}
+
+bool ClickHandler(const Scene& scene, std::string_view handlerName) {
+    Button* b = FindButtonHandler(scene, handlerName);
+    return b && b->Click();
+}
+
+} // namespace engine
