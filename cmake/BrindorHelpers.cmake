@@ -14,9 +14,11 @@ function(brindor_library name)
     endif()
 endfunction()
 
-# brindor_test(name DEPS targets...): one GoogleTest program from every .cpp in the calling folder.
+# brindor_test(name [TEST_PREFIX prefix] DEPS targets...): one GoogleTest program from every .cpp
+# in the calling folder. TEST_PREFIX goes in front of every test's CTest name (so that
+# `ctest -R prefix` selects the folder's tests).
 function(brindor_test name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TEST_PREFIX" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(NOT sources)
         message(STATUS "${name}: no test sources yet")
@@ -24,7 +26,11 @@ function(brindor_test name)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock brindor_warnings)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    set(prefix)
+    if(ARG_TEST_PREFIX)
+        set(prefix TEST_PREFIX ${ARG_TEST_PREFIX})
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 ${prefix})
 endfunction()
 
 # Adds every subfolder that has its own CMakeLists.txt.
