@@ -1,0 +1,404 @@
+#include "platform/store/ProgressFile.h"
+
+#include "platform/store/SetAside.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace engine::store {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS progress ("
+    "key TEXT PRIMARY KEY NOT NULL, "
+    "kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'string')), "
+    "value) WITHOUT ROWID";
+constexpr const char* kSelectAll = "SELECT key, kind, value FROM progress";
+constexpr const char* kPut =
+    "INSERT OR REPLACE INTO progress (key, kind, value) VALUES (?1, ?2, ?3)";
+
+// Rides over a lock still held by a copy of the game that is closing, or by the sqlite3 shell.
+constexpr int kOpenBusyWaitMs = 500;
+
+struct DbCloser {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using Db = std::unique_ptr<sqlite3, DbCloser>;
+
+struct StmtFinalizer {
+    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+};
+using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
+
+int Prepare(sqlite3* db, const char* sql, Stmt& out) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    out.reset(raw);
+    return rc;
+}
+
+// Steps a statement that returns no rows and makes it ready to run again.
+int Run(sqlite3_stmt* stmt) {
+    int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    return rc;
+}
+
+// Runs `sql` to the end; `firstText` receives column 0 of the first row, if any.
+int Query(sqlite3* db, const char* sql, std::string* firstText = nullptr) {
+    Stmt stmt;
+    int rc = Prepare(db, sql, stmt);
+    if (rc != SQLITE_OK)
+        return rc;
+    bool first = true;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        if (first && firstText) {
+            const unsigned char* text = sqlite3_column_text(stmt.get(), 0);
+            *firstText = text ? reinterpret_cast<const char*>(text) : "";
+        }
+        first = false;
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+bool IsBusy(int rc) {
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
+
+// A report of many lines, shortened to fit one log line.
+std::string OneLine(const std::string& text) {
+    constexpr std::size_t kMax = 200;
+    std::string line;
+    for (char ch : text.substr(0, kMax))
+        line += ch == '\n' ? ' ' : ch;
+    return text.size() > kMax ? line + "..." : line;
+}
+
+std::string Describe(sqlite3* db, int rc) {
+    std::string text = sqlite3_errstr(rc);
+    const char* message = db ? sqlite3_errmsg(db) : nullptr;
+    if (message && text != message)
+        text += std::string(": ") + message;
+    return text + " (SQLite code " + std::to_string(rc) + ")";
+}
+
+// What an attempt to open the file found.
+enum class Verdict { Ok, Bad, Unwritable };
+
+// Bad files are set aside; any other failure only stops saving, so a good file is never moved
+// away because of a full disk or a read-only folder.
+Verdict Classify(int rc, const fs::path& path) {
+    switch (rc & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_ERROR: // the file is a database, but its table is not ours
+        return Verdict::Bad;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_IOERR: {
+        if (rc == SQLITE_IOERR_READ || rc == SQLITE_IOERR_SHORT_READ)
+            return Verdict::Bad;
+        std::error_code ec;
+        bool unreadable = fs::exists(path, ec) && access(path.c_str(), R_OK) != 0;
+        return unreadable ? Verdict::Bad : Verdict::Unwritable;
+    }
+    default:
+        return Verdict::Unwritable;
+    }
+}
+
+std::optional<StoredValue> Decode(sqlite3_stmt* stmt) {
+    const unsigned char* kindText = sqlite3_column_text(stmt, 1);
+    if (!kindText)
+        return std::nullopt;
+    const std::string_view kind = reinterpret_cast<const char*>(kindText);
+    const int type = sqlite3_column_type(stmt, 2);
+    if (kind == "int" && type == SQLITE_INTEGER) {
+        std::int64_t v = sqlite3_column_int64(stmt, 2);
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return StoredValue(std::in_place_type<int>, static_cast<int>(v));
+    }
+    if (kind == "float") {
+        // SQLite stores NaN as NULL.
+        if (type == SQLITE_NULL)
+            return StoredValue(std::in_place_type<float>, std::numeric_limits<float>::quiet_NaN());
+        if (type == SQLITE_FLOAT || type == SQLITE_INTEGER)
+            return StoredValue(std::in_place_type<float>,
+                               static_cast<float>(sqlite3_column_double(stmt, 2)));
+        return std::nullopt;
+    }
+    if (kind == "string" && type == SQLITE_TEXT) {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
+        return StoredValue(std::in_place_type<std::string>, text,
+                           static_cast<std::size_t>(sqlite3_column_bytes(stmt, 2)));
+    }
+    return std::nullopt; // edited by hand into something the game never writes: read as absent
+}
+
+int LoadRows(sqlite3* db, std::vector<StoredRow>& rows) {
+    Stmt stmt;
+    int rc = Prepare(db, kSelectAll, stmt);
+    if (rc != SQLITE_OK)
+        return rc;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        const char* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
+        std::optional<StoredValue> value = Decode(stmt.get());
+        if (key && value)
+            rows.push_back(
+                {std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(stmt.get(), 0))),
+                 std::move(*value)});
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Best-effort read of a file that cannot be opened for writing (e.g. in a read-only folder, where
+// the WAL's side files cannot be made): opened as immutable, so only checkpointed values are seen.
+std::vector<StoredRow> ReadRowsImmutable(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+        return {};
+    std::string uri = "file:";
+    for (unsigned char ch : path.string()) {
+        bool plain = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
+                     (ch >= '0' && ch <= '9') || ch == '/' || ch == '-' || ch == '.' || ch == '_' ||
+                     ch == '~';
+        if (plain) {
+            uri += static_cast<char>(ch);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", ch);
+            uri += escaped;
+        }
+    }
+    uri += "?immutable=1";
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    Db db(raw);
+    std::vector<StoredRow> rows;
+    if (rc != SQLITE_OK || LoadRows(db.get(), rows) != SQLITE_OK)
+        return {};
+    return rows;
+}
+
+} // namespace
+
+struct ProgressFile::Connection {
+    Db db; // declared first: the statements are finalized before it closes
+    Stmt begin, commit, rollback, put;
+    bool fullSync = false;
+    std::string lastError;
+
+    ProgressFile::WriteResult Fail(int rc) {
+        lastError = Describe(db.get(), rc);
+        return IsBusy(rc) ? WriteResult::Busy : WriteResult::Failed;
+    }
+
+    int Put(const StoredChange& change) {
+        sqlite3_stmt* s = put.get();
+        sqlite3_bind_text(s, 1, change.key.data(), static_cast<int>(change.key.size()),
+                          SQLITE_STATIC);
+        const StoredValue& value = *change.value;
+        if (const int* i = std::get_if<int>(&value)) {
+            sqlite3_bind_text(s, 2, "int", -1, SQLITE_STATIC);
+            sqlite3_bind_int(s, 3, *i);
+        } else if (const float* f = std::get_if<float>(&value)) {
+            sqlite3_bind_text(s, 2, "float", -1, SQLITE_STATIC);
+            sqlite3_bind_double(s, 3, static_cast<double>(*f));
+        } else {
+            const std::string& text = std::get<std::string>(value);
+            sqlite3_bind_text(s, 2, "string", -1, SQLITE_STATIC);
+            sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        }
+        return Run(s);
+    }
+};
+
+namespace {
+
+struct Attempt {
+    Verdict verdict = Verdict::Ok;
+    std::string reason;
+    std::unique_ptr<ProgressFile::Connection> connection;
+    std::vector<StoredRow> rows;
+    bool rowsRead = false;
+};
+
+Attempt TryOpen(const fs::path& path) {
+    Attempt out;
+    std::error_code ec;
+    fs::file_status status = fs::status(path, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        out.verdict = Verdict::Bad;
+        out.reason = "it is not a regular file";
+        return out;
+    }
+
+    sqlite3* raw = nullptr;
+    int rc =
+        sqlite3_open_v2(path.c_str(), &raw,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    Db db(raw);
+    auto fail = [&](int code) {
+        out.verdict = Classify(code, path);
+        out.reason = Describe(db.get(), code);
+        // A file that is only unwritable may still be readable: keep what it holds.
+        if (out.verdict == Verdict::Unwritable && db) {
+            sqlite3_busy_timeout(db.get(), 0); // a locked file has been waited for already
+            out.rowsRead = LoadRows(db.get(), out.rows) == SQLITE_OK;
+        }
+        return std::move(out);
+    };
+    if (rc != SQLITE_OK)
+        return fail(rc);
+    sqlite3_extended_result_codes(db.get(), 1);
+    sqlite3_busy_timeout(db.get(), kOpenBusyWaitMs);
+    // Until the file has passed its checks, closing must not checkpoint: that would write a
+    // journal into a bad file and delete the journal, and a bad file is kept as it was found.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+    // The game is the file's only user while it runs. Holding the lock for the whole session
+    // saves the lock calls of every commit (about a quarter of a frame's cost) and, set before
+    // WAL mode is entered, keeps the WAL index in memory rather than in a -shm file. A second
+    // copy of the game finds the file locked and runs from memory.
+    if ((rc = Query(db.get(), "PRAGMA locking_mode=EXCLUSIVE")) != SQLITE_OK)
+        return fail(rc);
+    std::string text;
+    if ((rc = Query(db.get(), "PRAGMA journal_mode=WAL")) != SQLITE_OK)
+        return fail(rc);
+    // Catches damage that opens cleanly; cheap for a store of this size.
+    if ((rc = Query(db.get(), "PRAGMA quick_check", &text)) != SQLITE_OK)
+        return fail(rc);
+    if (text != "ok") {
+        out.verdict = Verdict::Bad;
+        out.reason = "integrity check failed: " + OneLine(text);
+        return out;
+    }
+    if ((rc = Query(db.get(), kCreateTable)) != SQLITE_OK)
+        return fail(rc);
+    if ((rc = LoadRows(db.get(), out.rows)) != SQLITE_OK)
+        return fail(rc);
+    out.rowsRead = true;
+    if (sqlite3_db_readonly(db.get(), "main") == 1) {
+        out.verdict = Verdict::Unwritable;
+        out.reason = "the file is read-only";
+        return out;
+    }
+    if ((rc = Query(db.get(), "PRAGMA synchronous=NORMAL")) != SQLITE_OK)
+        return fail(rc);
+
+    auto connection = std::make_unique<ProgressFile::Connection>();
+    const std::pair<Stmt*, const char*> statements[] = {
+        {&connection->begin, "BEGIN IMMEDIATE"},
+        {&connection->commit, "COMMIT"},
+        {&connection->rollback, "ROLLBACK"},
+        {&connection->put, kPut},
+    };
+    for (const auto& [stmt, sql] : statements)
+        if ((rc = Prepare(db.get(), sql, *stmt)) != SQLITE_OK)
+            return fail(rc);
+    // The game loop never waits for a lock: a busy frame is written with the next one.
+    sqlite3_busy_timeout(db.get(), 0);
+    // A good file is tidied on close: the journal is folded in and removed.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    connection->db = std::move(db);
+    out.connection = std::move(connection);
+    return out;
+}
+
+} // namespace
+
+ProgressFile::ProgressFile(std::unique_ptr<Connection> connection)
+    : connection_(std::move(connection)) {}
+
+ProgressFile::~ProgressFile() = default;
+
+ProgressFile::OpenResult ProgressFile::Open(const fs::path& path) {
+    OpenResult out;
+    std::error_code ec;
+    if (path.has_parent_path()) {
+        fs::create_directories(path.parent_path(), ec);
+        if (ec) {
+            out.unwritableReason = "its folder cannot be made: " + ec.message();
+            return out;
+        }
+    }
+    // A bad file is set aside once; a fresh file that is bad too is not chased further.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Attempt found = TryOpen(path);
+        switch (found.verdict) {
+        case Verdict::Ok:
+            out.file.reset(new ProgressFile(std::move(found.connection)));
+            out.rows = std::move(found.rows);
+            return out;
+        case Verdict::Unwritable:
+            out.unwritableReason = found.reason;
+            out.rows = found.rowsRead ? std::move(found.rows) : ReadRowsImmutable(path);
+            return out;
+        case Verdict::Bad:
+            if (attempt > 0) {
+                out.unwritableReason = "a fresh file is unusable too: " + found.reason;
+                return out;
+            }
+            fs::path aside = SetAside(path, ec);
+            if (aside.empty()) {
+                out.unwritableReason =
+                    found.reason + ", and it cannot be moved aside: " + ec.message();
+                return out;
+            }
+            out.setAsideAs = aside;
+            out.setAsideReason = found.reason;
+            break;
+        }
+    }
+    return out;
+}
+
+ProgressFile::WriteResult ProgressFile::Write(std::span<const StoredChange> changes,
+                                              bool fullSync) {
+    Connection& c = *connection_;
+    if (changes.empty())
+        return WriteResult::Written;
+    // The sync level cannot change inside a transaction, so it is set before BEGIN. This pragma
+    // takes effect when it is compiled, not when it runs, so a prepared copy cannot be reused:
+    // it is compiled afresh on each switch, which only frames with a durable key cause.
+    if (fullSync != c.fullSync) {
+        int rc = sqlite3_exec(c.db.get(),
+                              fullSync ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL",
+                              nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            return c.Fail(rc);
+        c.fullSync = fullSync;
+    }
+    int rc = Run(c.begin.get());
+    if (rc != SQLITE_DONE)
+        return c.Fail(rc);
+    for (const StoredChange& change : changes) {
+        rc = c.Put(change);
+        if (rc != SQLITE_DONE) {
+            Run(c.rollback.get());
+            return c.Fail(rc);
+        }
+    }
+    rc = Run(c.commit.get());
+    if (rc != SQLITE_DONE) {
+        if (!sqlite3_get_autocommit(c.db.get()))
+            Run(c.rollback.get());
+        return c.Fail(rc);
+    }
+    return WriteResult::Written;
+}
+
+const std::string& ProgressFile::lastError() const {
+    return connection_->lastError;
+}
+
+} // namespace engine::store

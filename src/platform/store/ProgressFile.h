@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/store/StoredValue.h"
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine::store {
+
+// The progress store's file: an SQLite database in WAL mode with one table of typed values.
+// Statements are prepared once at open and reused; keys and values are always bound parameters.
+class ProgressFile {
+public:
+    struct OpenResult {
+        std::unique_ptr<ProgressFile> file; // null: the store must run from memory
+        std::vector<StoredRow> rows;      // every value read (also when only reading was possible)
+        std::filesystem::path setAsideAs; // where a bad file was moved, if one was
+        std::string setAsideReason;       // why it was bad
+        std::string unwritableReason;     // why `file` is null
+    };
+
+    // Opens or creates `path` (and its folder). A bad file (not a database, corrupt, unreadable,
+    // not a regular file) is set aside and a fresh one made.
+    static OpenResult Open(const std::filesystem::path& path);
+
+    enum class WriteResult {
+        Written,
+        Busy,  // another connection holds the write lock; nothing was written, try again later
+        Failed // the file cannot be written; lastError() says why
+    };
+    // Writes `changes` in one transaction, synced in full when `fullSync` (survives power loss),
+    // else with the WAL's normal sync (survives a crash of the program).
+    WriteResult Write(std::span<const StoredChange> changes, bool fullSync);
+    const std::string& lastError() const;
+
+    ~ProgressFile();
+    ProgressFile(const ProgressFile&) = delete;
+    ProgressFile& operator=(const ProgressFile&) = delete;
+
+    struct Connection; // the SQLite connection and its statements, defined with the code
+
+private:
+    explicit ProgressFile(std::unique_ptr<Connection> connection);
+    std::unique_ptr<Connection> connection_;
+};
+
+} // namespace engine::store
