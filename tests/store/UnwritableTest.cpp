@@ -1,0 +1,120 @@
+#include "StoreTestSupport.h"
+#include "platform/store/ProgressStore.h"
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace store_test {
+namespace {
+
+using engine::ProgressStore;
+
+class UnwritableTest : public StoreTest {
+protected:
+    // After saving has failed: one notice (also logged), and the store goes on working from
+    // memory over many frames without another one.
+    void ExpectRunsFromMemory(ProgressStore& store);
+};
+
+void UnwritableTest::ExpectRunsFromMemory(ProgressStore& store) {
+    EXPECT_FALSE(store.persistent());
+    EXPECT_EQ(LogLinesWith(ProgressStore::kNotSavedNotice), 1);
+    EXPECT_EQ(store.TakeNotices(),
+              std::vector<std::string>{std::string(ProgressStore::kNotSavedNotice)});
+    for (int frame = 1; frame <= 5; ++frame) {
+        store.SetInt("CASH", 1000 + frame);
+        store.SetFloat("FUEL", 1.0f + frame * 0.25f);
+        store.CommitFrame();
+        EXPECT_EQ(store.GetInt("CASH"), 1000 + frame);
+        EXPECT_EQ(store.GetFloat("FUEL"), 1.0f + frame * 0.25f);
+    }
+    EXPECT_TRUE(store.TakeNotices().empty());
+    EXPECT_EQ(LogLinesWith(ProgressStore::kNotSavedNotice), 1);
+}
+
+TEST_F(UnwritableTest, StoreWhoseFolderCannotBeMadeRunsFromMemory) {
+    const fs::path blocker = Dir() / "blocker";
+    WriteBytes(blocker, "a file where the data folder should be");
+    const fs::path file = blocker / "progress.db";
+    ProgressStore store(file);
+    EXPECT_EQ(store.filePath(), file);
+    ExpectRunsFromMemory(store);
+    EXPECT_EQ(ReadBytes(blocker), "a file where the data folder should be");
+}
+
+TEST_F(UnwritableTest, StoreInReadOnlyFolderKeepsSavedValuesAndRunsFromMemory) {
+    if (RunningAsRoot())
+        GTEST_SKIP() << "root writes into read-only folders";
+    {
+        ProgressStore store(StoreFile());
+        store.SetInt("CASH", 640);
+        store.SetString("DailyBonus", "12/23/2026 11:24:02 AM");
+    }
+    const fs::path folder = StoreFile().parent_path();
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        ProgressStore store(StoreFile());
+        EXPECT_EQ(store.GetString("DailyBonus"), "12/23/2026 11:24:02 AM");
+        ExpectRunsFromMemory(store);
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+    ProgressStore store(StoreFile());
+    EXPECT_TRUE(store.TakeNotices().empty());
+    EXPECT_EQ(store.GetInt("CASH"), 640);
+    EXPECT_TRUE(SetAsideFiles(folder).empty());
+}
+
+// Holds the process's file-size limit (which stops root too) and ignores the signal it raises,
+// so writes that grow a file fail as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        applied_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, savedHandler_);
+    }
+    bool applied() const { return applied_; }
+
+private:
+    rlimit saved_{};
+    void (*savedHandler_)(int) = nullptr;
+    bool applied_ = false;
+};
+
+TEST_F(UnwritableTest, StoreThatFillsTheDiskWhilePlayingRunsFromMemory) {
+    const std::string big(1 << 20, 'x');
+    {
+        ProgressStore store(StoreFile());
+        store.SetInt("CASH", 5);
+        store.CommitFrame();
+        ASSERT_TRUE(store.persistent());
+        {
+            std::uintmax_t largest = fs::file_size(StoreFile());
+            for (const char* side : {"-wal", "-shm"})
+                if (fs::exists(fs::path(StoreFile()) += side))
+                    largest = std::max(largest, fs::file_size(fs::path(StoreFile()) += side));
+            FileSizeLimit limit(largest);
+            ASSERT_TRUE(limit.applied());
+            store.SetString("HELLO", big);
+            store.CommitFrame();
+            EXPECT_EQ(store.GetString("HELLO"), big);
+            ExpectRunsFromMemory(store);
+        }
+    }
+    // What was committed before the disk filled is intact.
+    EXPECT_EQ(RawDb(StoreFile()).QueryText("PRAGMA integrity_check"), "ok");
+    ProgressStore store(StoreFile());
+    EXPECT_TRUE(store.TakeNotices().empty());
+    EXPECT_EQ(store.GetInt("CASH"), 5);
+    EXPECT_FALSE(store.HasKey("HELLO"));
+    EXPECT_TRUE(SetAsideFiles(StoreFile().parent_path()).empty());
+}
+
+} // namespace
+} // namespace store_test
