@@ -11,8 +11,8 @@ std::string MissionCompleteKey(int mission) {
 }
 
 bool IsDurable(std::string_view key) {
-    for (std::string_view k : {CASH, BUSUNLOCKED, BonusDay, BonusComplete, DailyBonus,
-                               InappRemoveAds}) {
+    for (std::string_view k :
+         {CASH, BUSUNLOCKED, BonusDay, BonusComplete, DailyBonus, InappRemoveAds}) {
         if (key == k) {
             return true;
         }
