@@ -1,0 +1,14 @@
+#pragma once
+
+namespace brindor::content {
+
+// The five scenes of the game, by build index.
+enum SceneIndex : int {
+    kSplash = 0,
+    kMainMenu = 1,
+    kGamePlay = 2,
+    kLoadingToMission = 3,
+    kLoadingToMenu = 4,
+};
+
+} // namespace brindor::content

@@ -1,0 +1,61 @@
+#include "content/Scenes.h"
+
+#include "content/SceneNames.h"
+#include "platform/scene/Runtime.h"
+#include "state/FirstRunDefaults.h"
+
+namespace brindor::content {
+
+namespace {
+
+// Until the splash, menus and loading screens are built, each scene holds a stand-in that
+// writes the first-run values where the real screen will and moves the flow on.
+struct SplashStandIn : engine::Component {
+    void OnStart() override {
+        defaults::AtSplashStart();
+        defaults::FirstTimeSetUp();
+        engine::Scenes().LoadScene(kMainMenu);
+    }
+};
+
+struct MainMenuStandIn : engine::Component {
+    void OnCreated() override { defaults::AtMainMenuCreation(); }
+    void OnStart() override {
+        defaults::AtMainMenuStart();
+        defaults::DailyGiftFirstStart();
+    }
+};
+
+void BuildSplash(engine::Scene& s) {
+    s.CreateObject("Splash").AddComponent<SplashStandIn>();
+}
+void BuildMainMenu(engine::Scene& s) {
+    s.CreateObject("MainMenu").AddComponent<MainMenuStandIn>();
+}
+void BuildEmpty(engine::Scene&) {}
+
+} // namespace
+
+void RegisterScenes(engine::SceneManager& scenes) {
+    scenes.Register(kSplash, "Splash", BuildSplash);
+    scenes.Register(kMainMenu, "MainMenu", BuildMainMenu);
+    scenes.Register(kGamePlay, "GamePlay", BuildEmpty);
+    scenes.Register(kLoadingToMission, "Loading", BuildEmpty);
+    scenes.Register(kLoadingToMenu, "LoadingHome", BuildEmpty);
+}
+
+const std::vector<NamedScene>& NamedScenes() {
+    static const std::vector<NamedScene> none;
+    return none;
+}
+
+int FindNamedScene(const std::string& name) {
+    for (const auto& s : NamedScenes()) {
+        if (s.name == name) {
+            return s.buildIndex;
+        }
+    }
+    return -1;
+}
+
+} // namespace brindor::content

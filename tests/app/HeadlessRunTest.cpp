@@ -1,0 +1,80 @@
+// The game binary end to end: a fresh install run headless leaves the first-run progress on
+// disk; a damaged progress file is set aside, not lost.
+#include "platform/store/ProgressStore.h"
+#include "state/Keys.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+namespace keys = brindor::keys;
+
+namespace {
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        char tmpl[] = "/tmp/brindor-app-XXXXXX";
+        path = mkdtemp(tmpl);
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+int RunGame(const std::string& args, std::string* output = nullptr) {
+    // Tests run in parallel: each run writes its own log.
+    char tmpl[] = "/tmp/brindor-app-run-XXXXXX";
+    const int fd = mkstemp(tmpl);
+    close(fd);
+    const std::string log = tmpl;
+    const std::string cmd = std::string(BRINDOR_EXE) + " " + args + " > " + log + " 2>&1";
+    const int rc = std::system(cmd.c_str());
+    if (output) {
+        std::ifstream in(log);
+        *output = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    fs::remove(log);
+    return WEXITSTATUS(rc);
+}
+
+} // namespace
+
+TEST(HeadlessRun, AFreshInstallReachesTheMenuWithStartingProgress) {
+    TempDir dir;
+    ASSERT_EQ(RunGame("--headless --frames 5 --data-dir " + dir.path.string()), 0);
+    engine::ProgressStore store(dir.path / "progress.db");
+    EXPECT_EQ(store.GetInt(keys::CASH), 1000);
+    EXPECT_FLOAT_EQ(store.GetFloat(keys::FUEL), 1.0f);
+    EXPECT_FLOAT_EQ(store.GetFloat(keys::HEALTH), 1.0f);
+    EXPECT_EQ(store.GetInt(keys::MissionCompleteKey(49)), 1);
+    EXPECT_EQ(store.GetInt(keys::FirstTime), 1);
+    EXPECT_FALSE(store.GetString(keys::DailyBonus).empty());
+}
+
+TEST(HeadlessRun, ADamagedProgressFileIsSetAsideWithANotice) {
+    TempDir dir;
+    {
+        std::ofstream bad(dir.path / "progress.db");
+        bad << "this is not a database, it is a shopping list";
+    }
+    std::string out;
+    ASSERT_EQ(RunGame("--headless --frames 3 --data-dir " + dir.path.string(), &out), 0);
+    EXPECT_NE(out.find(std::string(engine::ProgressStore::kSetAsideNotice)), std::string::npos)
+        << out;
+    int setAside = 0;
+    for (const auto& e : fs::directory_iterator(dir.path)) {
+        setAside += e.path().filename().string().rfind("progress.db.corrupt", 0) == 0;
+    }
+    EXPECT_EQ(setAside, 1);
+    engine::ProgressStore fresh(dir.path / "progress.db");
+    EXPECT_EQ(fresh.GetInt(keys::CASH), 1000);
+}
+
+TEST(HeadlessRun, BadCommandLinesExitWithASentence) {
+    std::string out;
+    EXPECT_EQ(RunGame("--frames lots", &out), 2);
+    EXPECT_NE(out.find("--frames needs a whole number"), std::string::npos) << out;
+}
