@@ -188,7 +188,7 @@ TEST(HouseAdNetwork, BannersSitAtTheirPositionOnTheVirtualScreen) {
     struct Case {
         ads::AdSize size;
         ads::AdPosition position;
-        ads::ScreenRect rect;
+        ads::AdRect rect;
     };
     using P = ads::AdPosition;
     const Case cases[] = {
@@ -229,14 +229,14 @@ TEST(HouseAdNetwork, BannerVisibilityFollowsLoadHideShowAndDestroy) {
     destroyedEarly.Destroy();
     n.Settle();
 
-    EXPECT_EQ(n.net.VisibleBanners(), (std::vector<const ads::BannerView*>{&shown}));
+    EXPECT_EQ(n.net.VisibleBanners(), (std::vector<ads::BannerView*>{&shown}));
     EXPECT_TRUE(hiddenEarly.IsLoaded());
     EXPECT_EQ(lateEvents, 0);
     EXPECT_FALSE(destroyedEarly.IsLoaded());
 
     hiddenEarly.Show();
     shown.Hide();
-    EXPECT_EQ(n.net.VisibleBanners(), (std::vector<const ads::BannerView*>{&hiddenEarly}));
+    EXPECT_EQ(n.net.VisibleBanners(), (std::vector<ads::BannerView*>{&hiddenEarly}));
     destroyedEarly.LoadAd({}); // a destroyed view loads nothing again
     n.Settle();
     EXPECT_FALSE(destroyedEarly.visible());

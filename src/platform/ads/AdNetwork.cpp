@@ -1,5 +1,6 @@
 #include "platform/ads/AdNetwork.h"
 
+#include "platform/ads/AdOverlay.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/HouseAd.h"
 #include "platform/ads/RewardBasedVideoAd.h"
@@ -46,6 +47,20 @@ void AdNetwork::Attach(Runtime& runtime) {
     runtime.AddService(*this);
     runtime_ = &runtime;
     gameThread_ = std::this_thread::get_id();
+    if (runtime.scenes().hasActive()) {
+        PlaceOverlay(runtime.scene());
+    }
+}
+
+void AdNetwork::SceneOpened(Scene& scene) {
+    PlaceOverlay(scene);
+}
+
+void AdNetwork::PlaceOverlay(Scene& scene) {
+    if (!settings_.drawOverlay || scene.FindObjectOfType<AdOverlay>(true)) {
+        return;
+    }
+    scene.CreateObject("AdOverlay").AddComponent<AdOverlay>(*this);
 }
 
 void AdNetwork::SetSettings(NetworkSettings settings) {
@@ -61,10 +76,10 @@ void AdNetwork::SetPromotions(std::vector<Promotion> promotions) {
     nextPromotion_ = 0;
 }
 
-std::vector<const BannerView*> AdNetwork::VisibleBanners() const {
-    std::vector<const BannerView*> up;
+std::vector<BannerView*> AdNetwork::VisibleBanners() const {
+    std::vector<BannerView*> up;
     for (const auto& [id, ad] : ads_) {
-        if (auto* banner = dynamic_cast<const BannerView*>(ad); banner && banner->visible()) {
+        if (auto* banner = dynamic_cast<BannerView*>(ad); banner && banner->visible()) {
             up.push_back(banner);
         }
     }

@@ -50,7 +50,8 @@ public:
 
     static AdNetwork& Current();
 
-    // Joins the runtime's frame loop (once per runtime) and takes its thread as the game thread.
+    // Joins the runtime's frame loop (once per runtime) and takes its thread as the game thread;
+    // the active scene gets an overlay if it has none.
     void Attach(Runtime& runtime);
 
     const NetworkSettings& settings() const { return settings_; }
@@ -70,7 +71,7 @@ public:
     MobileAdsState& mobileAds() { return mobileAds_; }
 
     // For drawing: the banners now visible (in creation order) and the full-screen advert.
-    std::vector<const BannerView*> VisibleBanners() const;
+    std::vector<BannerView*> VisibleBanners() const;
     const FullScreenAd* fullScreen() const { return fullScreen_ ? &fullScreen_->ad : nullptr; }
     // The player's close button; refused (false) while the button is not shown yet.
     bool CloseFullScreen();
@@ -112,10 +113,13 @@ public:
 
     // FrameService: run the full-screen clock, then deliver what is due.
     void Frame() override;
+    // A scene that opens gets its overlay last, so the adverts draw over the scene's own UI.
+    void SceneOpened(Scene& scene) override;
 
 private:
     std::int64_t CurrentFrame() const;
     bool Roll(double rate);
+    void PlaceOverlay(Scene& scene);
     void EndPresentation();
 
     NetworkSettings settings_;

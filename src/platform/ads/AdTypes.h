@@ -8,12 +8,12 @@ namespace engine::ads {
 inline constexpr int kVirtualScreenWidth = 1280;
 inline constexpr int kVirtualScreenHeight = 720;
 
-struct ScreenRect {
+struct AdRect {
     int x = 0;
     int y = 0;
     int width = 0;
     int height = 0;
-    bool operator==(const ScreenRect&) const = default;
+    bool operator==(const AdRect&) const = default;
 };
 
 // A banner's size in virtual pixels; a full-width banner takes the screen's width.

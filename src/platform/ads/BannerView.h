@@ -24,7 +24,7 @@ public:
 
     AdSize size() const { return size_; }
     AdPosition position() const { return position_; }
-    ScreenRect rect() const { return rect_; }
+    AdRect rect() const { return rect_; }
     // On screen: loaded, not hidden, not destroyed.
     bool visible() const { return IsLoaded() && shown_ && !destroyed(); }
 
@@ -45,7 +45,7 @@ private:
 
     AdSize size_;
     AdPosition position_;
-    ScreenRect rect_;
+    AdRect rect_;
     bool shown_ = true;
     bool clickedAway_ = false;
 };

@@ -29,6 +29,7 @@ struct NetworkSettings {
     double videoSeconds = 15;
     Reward reward{1, "coins"}; // what a rewarded video pays
     std::uint32_t seed = 1;    // fill decisions are repeatable for a seed
+    bool drawOverlay = true;   // put an AdOverlay on top of every scene (see AdOverlay.h)
 };
 
 // The defaults, changed by environment variables so a player can see the thin-fill and

@@ -2,7 +2,7 @@
 
 namespace engine::ads {
 
-ScreenRect BannerRect(AdSize size, AdPosition position) {
+AdRect BannerRect(AdSize size, AdPosition position) {
     const int w = size.fullWidth ? kVirtualScreenWidth : size.width;
     const int h = size.height;
     const int left = 0;

@@ -6,6 +6,6 @@ namespace engine::ads {
 
 // Where a banner of this size sits at this position on the virtual screen: centred
 // horizontally for top and bottom, flush with the corner otherwise.
-ScreenRect BannerRect(AdSize size, AdPosition position);
+AdRect BannerRect(AdSize size, AdPosition position);
 
 } // namespace engine::ads
