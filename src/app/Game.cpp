@@ -1,8 +1,10 @@
 #include "app/Game.h"
 
 #include "app/DataDir.h"
+#include "app/PushToasts.h"
 #include "content/SceneNames.h"
 #include "content/Scenes.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
@@ -20,6 +22,7 @@ struct Game::Parts {
     engine::Runtime runtime;
     engine::Device device;
     engine::AudioSystem audio{runtime};
+    PushToasts pushToasts{engine::push::PushService::Current(), device};
     std::unique_ptr<engine::ProgressService> progress;
 };
 
@@ -61,6 +64,8 @@ int Game::Run() {
     engine::Runtime& rt = p.runtime;
     rt.AddService(p.device);
     rt.AddService(p.audio);
+    rt.AddService(p.pushToasts);
+    engine::ads::AdNetwork::Current().Attach(rt);
     rt.AddService(*p.progress); // last: commits what the whole frame wrote
 
     content::RegisterScenes(rt.scenes());

@@ -1,5 +1,7 @@
 #include "content/Scenes.h"
 
+#include "ads/AdsManager.h"
+#include "ads/PushInitializationProcess.h"
 #include "content/SceneNames.h"
 #include "platform/scene/Runtime.h"
 #include "state/FirstRunDefaults.h"
@@ -27,6 +29,11 @@ struct MainMenuStandIn : engine::Component {
 };
 
 void BuildSplash(engine::Scene& s) {
+    // The ad manager lives from the first scene on; it marks itself to survive every switch,
+    // which also carries the push start-up on its object through the splash.
+    auto& ads = s.CreateObject("AdsManager");
+    ads.AddComponent<AdsManager>();
+    ads.AddComponent<PushInitializationProcess>();
     s.CreateObject("Splash").AddComponent<SplashStandIn>();
 }
 void BuildMainMenu(engine::Scene& s) {

@@ -78,3 +78,12 @@ TEST(HeadlessRun, BadCommandLinesExitWithASentence) {
     EXPECT_EQ(RunGame("--frames lots", &out), 2);
     EXPECT_NE(out.find("--frames needs a whole number"), std::string::npos) << out;
 }
+
+TEST(HeadlessRun, TheAdManagerOutlivesTheSplashAndStartsPushOnce) {
+    TempDir dir;
+    std::string out;
+    ASSERT_EQ(RunGame("--headless --verbose --frames 90 --data-dir " + dir.path.string(), &out), 0);
+    const auto first = out.find("OnPushInit");
+    EXPECT_NE(first, std::string::npos) << out;
+    EXPECT_EQ(out.find("OnPushInit", first + 1), std::string::npos) << "push starts once";
+}
