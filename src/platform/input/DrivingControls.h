@@ -15,6 +15,8 @@ struct DrivingControls {
     bool handbrake = false;
     bool reverseGear = false; // drive backwards while the throttle is held
 
+    bool operator==(const DrivingControls&) const = default;
+
     // The one set the running game uses.
     static DrivingControls& Current() {
         static DrivingControls controls;
