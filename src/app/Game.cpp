@@ -7,6 +7,7 @@
 #include "platform/ads/AdNetwork.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/device/Device.h"
+#include "platform/input/InputSystem.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Runtime.h"
 #include "platform/store/Progress.h"
@@ -23,6 +24,7 @@ struct Game::Parts {
     engine::Device device;
     engine::AudioSystem audio{runtime};
     PushToasts pushToasts{engine::push::PushService::Current(), device};
+    engine::InputSystem input{runtime}; // adds itself to the runtime's services
     std::unique_ptr<engine::ProgressService> progress;
 };
 
@@ -85,7 +87,11 @@ int Game::Run() {
         return 1;
     }
     const int frames = options_.frames >= 0 ? options_.frames : 300;
-    rt.RunFrames(frames);
+    const double dt = rt.clock().targetFrameSeconds();
+    for (int i = 0; i < frames && !rt.quitRequested(); ++i) {
+        p.input.BeginFrame(dt);
+        rt.Frame(dt);
+    }
     engine::Log::Info("ran " + std::to_string(rt.clock().frameCount()) + " frames");
     return 0;
 }
