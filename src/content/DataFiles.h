@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace brindor::content {
+
+// The folder of the game's data files: $BRINDOR_DATA_DIR when set, else the data/ folder the
+// game was built from.
+std::filesystem::path DataDir();
+
+// What loading a data file gave: the value, or one sentence naming the file, the object and
+// the field that are wrong.
+template <class T> struct Loaded {
+    T value{};
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+// The cash reward of each mission (index = mission - 1) from score.json: an object with a
+// "Score" array of at least 50 whole numbers, 0 or more.
+Loaded<std::vector<int>> LoadScoreTable(const std::filesystem::path& file);
+
+} // namespace brindor::content
