@@ -1,0 +1,167 @@
+#include "platform/physics/ContactTracker.h"
+
+#include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine::physics_detail {
+
+namespace {
+
+std::uint64_t KeyOf(const Collider& a, const Collider& b) {
+    std::uint32_t x = a.serial(), y = b.serial();
+    if (x > y) {
+        std::swap(x, y);
+    }
+    return (std::uint64_t(x) << 32) | y;
+}
+
+// Still worth reporting about: in the world, live and not on its way out of the scene.
+bool Present(const Collider& c) {
+    const GameObject& o = c.gameObject();
+    return c.inWorld() && c.live() && !o.destroyPending() && !o.destroyed();
+}
+
+enum class Phase { Enter, Stay, Exit };
+
+// Calls `fn` on every live component of the object; callbacks may add components.
+template <class Fn> void NotifyObject(GameObject& o, Fn&& fn) {
+    for (std::size_t i = 0; i < o.components().size(); ++i) {
+        Component* c = o.components()[i].get();
+        if (c->live()) {
+            fn(*c);
+        }
+    }
+}
+
+// Reports to one side of a pair: the collider's object, then its body's object.
+template <class Fn> void NotifySide(const Touch& t, bool sideA, Fn&& fn) {
+    Collider& other = sideA ? *t.b : *t.a;
+    GameObject& own = (sideA ? t.a : t.b)->gameObject();
+    GameObject* body = sideA ? t.bodyA : t.bodyB;
+    NotifyObject(own, [&](Component& c) { fn(c, other); });
+    if (body && body != &own) {
+        NotifyObject(*body, [&](Component& c) { fn(c, other); });
+    }
+}
+
+void Report(Phase phase, const Touch& t, bool trigger) {
+    if (!trigger) {
+        for (bool sideA : {true, false}) {
+            NotifySide(t, sideA, [&](Component& c, Collider& other) {
+                c.OnCollisionEnter(Collision{&other.gameObject(), &other, t.relativeSpeed});
+            });
+        }
+        return;
+    }
+    const bool aFirst = t.a->isTrigger || !t.b->isTrigger;
+    for (bool sideA : {aFirst, !aFirst}) {
+        NotifySide(t, sideA, [&](Component& c, Collider& other) {
+            switch (phase) {
+            case Phase::Enter:
+                c.OnTriggerEnter(other);
+                break;
+            case Phase::Stay:
+                c.OnTriggerStay(other);
+                break;
+            case Phase::Exit:
+                c.OnTriggerExit(other);
+                break;
+            }
+        });
+    }
+}
+
+} // namespace
+
+void ContactTracker::Update(std::vector<Touch>& touches) {
+    ++step_;
+    for (Touch& t : touches) {
+        if (t.a->serial() > t.b->serial()) {
+            std::swap(t.a, t.b);
+            std::swap(t.bodyA, t.bodyB);
+        }
+    }
+    std::sort(touches.begin(), touches.end(),
+              [](const Touch& x, const Touch& y) { return KeyOf(*x.a, *x.b) < KeyOf(*y.a, *y.b); });
+
+    // Mark what touches now; several manifolds of one pair merge, keeping the hardest hit.
+    std::vector<std::uint64_t> current;
+    std::vector<bool> fresh;
+    current.reserve(touches.size());
+    for (const Touch& t : touches) {
+        const std::uint64_t key = KeyOf(*t.a, *t.b);
+        if (!current.empty() && current.back() == key) {
+            if (fresh.back()) {
+                Touch& kept = pairs_[key].touch;
+                kept.relativeSpeed = std::max(kept.relativeSpeed, t.relativeSpeed);
+            }
+            continue;
+        }
+        auto [it, inserted] = pairs_.try_emplace(key);
+        Pair& p = it->second;
+        if (inserted) {
+            p.touch = t;
+            p.trigger = t.a->isTrigger || t.b->isTrigger;
+        } else {
+            p.touch.bodyA = t.bodyA;
+            p.touch.bodyB = t.bodyB;
+        }
+        p.seen = step_;
+        current.push_back(key);
+        fresh.push_back(inserted);
+    }
+
+    std::vector<std::pair<std::uint64_t, Pair>> exits;
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        if (it->second.seen != step_) {
+            if (it->second.trigger) {
+                exits.emplace_back(it->first, it->second);
+            }
+            it = pairs_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::sort(exits.begin(), exits.end(),
+              [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (const auto& [key, p] : exits) {
+        if (Present(*p.touch.a) && Present(*p.touch.b)) {
+            Report(Phase::Exit, p.touch, true);
+        }
+    }
+
+    // Callbacks may switch colliders off (which forgets their pairs): look every pair up again
+    // before reporting it.
+    auto live = [this](std::uint64_t key, Pair& out) {
+        auto it = pairs_.find(key);
+        if (it == pairs_.end() || !Present(*it->second.touch.a) || !Present(*it->second.touch.b)) {
+            return false;
+        }
+        out = it->second;
+        return true;
+    };
+    for (std::size_t i = 0; i < current.size(); ++i) {
+        Pair p;
+        if (fresh[i] && live(current[i], p)) {
+            Report(Phase::Enter, p.touch, p.trigger);
+        }
+        if (live(current[i], p) && p.trigger) {
+            Report(Phase::Stay, p.touch, true);
+        }
+    }
+}
+
+void ContactTracker::Forget(const Collider& c) {
+    std::erase_if(pairs_, [&c](const auto& kv) {
+        return kv.second.touch.a == &c || kv.second.touch.b == &c;
+    });
+}
+
+void ContactTracker::ForgetPair(const Collider& a, const Collider& b) {
+    pairs_.erase(KeyOf(a, b));
+}
+
+} // namespace engine::physics_detail
