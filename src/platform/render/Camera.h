@@ -1,8 +1,10 @@
 #pragma once
 
-#include <glm/glm.hpp>
-
 #include "platform/scene/Component.h"
+
+#include <algorithm>
+#include <glm/glm.hpp>
+#include <vector>
 
 namespace engine {
 
@@ -11,11 +13,24 @@ namespace engine {
 // the game switches views by switching camera objects on and off.
 class Camera : public Component {
 public:
+    Camera() { Registry().push_back(this); }
+    ~Camera() override { std::erase(Registry(), this); }
+
     float fieldOfView = 60.0f; // vertical, degrees
     float nearClip = 0.3f;
     float farClip = 1000.0f; // the game shortens or lengthens the view distance with this
     int depth = 0;
+    bool drawSky = true; // false: clear to clearColor instead
     glm::vec4 clearColor{0.5f, 0.7f, 0.9f, 1.0f};
+
+    // Every camera in the process, in creation order.
+    static const std::vector<Camera*>& All() { return Registry(); }
+
+private:
+    static std::vector<Camera*>& Registry() {
+        static std::vector<Camera*> all;
+        return all;
+    }
 };
 
 } // namespace engine

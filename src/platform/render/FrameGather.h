@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/render/FramePlan.h"
+#include "platform/render/ShapeHintFallback.h"
+#include "platform/render/StaticBatches.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Scene;
+
+// Turns a scene into a FramePlan: picks what the camera sees and what casts shadows, groups
+// moving meshes into instanced runs and keeps the static batches up to date. No GL here.
+class FrameGather {
+public:
+    struct Settings {
+        glm::ivec2 outputSize{0};
+        const SkyMaterial* sky = nullptr;
+        const QualityPreset* quality = nullptr;
+        int mipmapLimit = 0;
+    };
+
+    void Gather(const Scene& scene, const Camera* camera, const Settings& settings,
+                FramePlan& plan);
+    void Clear();
+    const StaticBatches& statics() const { return statics_; }
+
+private:
+    struct Item {
+        float distance;
+        InstanceData data;
+    };
+    struct Group {
+        MeshPtr mesh;
+        Texture texture = Texture::None;
+        std::vector<Item> items;
+    };
+    // Copies grouped by mesh and texture; each group is drawn near to far, and groups by
+    // their nearest copy, so hidden surfaces fail the depth test before they are shaded.
+    struct GroupSet {
+        std::unordered_map<std::uint64_t, std::size_t> index;
+        std::vector<Group> groups;
+        void Reset();
+        void Add(const MeshPtr& mesh, Texture texture, float distance, const InstanceData& item);
+        void Emit(FramePlan& plan, std::vector<InstanceRun>& runs);
+    };
+    struct Sorted {
+        float distance;
+        MeshPtr mesh;
+        Texture texture;
+        InstanceData item;
+    };
+
+    void AddDrawable(const MeshPtr& mesh, const Material& material, const glm::mat4& world,
+                     bool castShadows, FramePlan& plan);
+
+    StaticBatches statics_;
+    ShapeHintFallback hints_;
+    GroupSet opaque_, casters_;
+    std::vector<Sorted> transparent_;
+    // Culling state of the frame being gathered.
+    glm::vec4 planes_[6];
+    glm::vec4 lightPlanes_[6];
+};
+
+} // namespace engine
