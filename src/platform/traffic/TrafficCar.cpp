@@ -1,0 +1,213 @@
+#include "platform/traffic/TrafficCar.h"
+
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/FrameClock.h"
+#include "platform/traffic/CarController.h"
+#include "platform/traffic/LanePath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+std::vector<TrafficCar*>& Registry() {
+    static std::vector<TrafficCar*> all;
+    return all;
+}
+
+constexpr float kKnockedDrag = 1.0f;
+constexpr float kDrivingAngularDrag = 0.5f;
+constexpr RigidbodyConstraints kUpright =
+    RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ;
+
+// The heading of a direction seen from above: 0 along -Z, counter-clockwise positive.
+float HeadingOf(glm::vec3 d) {
+    return std::atan2(-d.x, -d.z);
+}
+
+float WrapAngle(float a) {
+    constexpr float kPi = 3.14159265f;
+    while (a > kPi) {
+        a -= 2 * kPi;
+    }
+    while (a < -kPi) {
+        a += 2 * kPi;
+    }
+    return a;
+}
+
+} // namespace
+
+const std::vector<TrafficCar*>& TrafficCar::All() {
+    return Registry();
+}
+
+void TrafficCar::OnEnabled() {
+    Registry().push_back(this);
+}
+
+void TrafficCar::OnDisabled() {
+    std::erase(Registry(), this);
+}
+
+CarController* TrafficCar::controller() const {
+    return gameObject().GetComponent<CarController>();
+}
+
+void TrafficCar::OnStart() {
+    if (path && placeAtStart) {
+        distance_ = path->Wrap(startDistance);
+        PlaceOnLane();
+    } else if (path) {
+        distance_ = path->Project(gameObject().position());
+    }
+    if (auto* rb = gameObject().GetComponent<Rigidbody>()) {
+        rb->setConstraints(kUpright);
+    }
+}
+
+void TrafficCar::PlaceOnLane() {
+    GameObject& o = gameObject();
+    o.setPosition(path->PointAt(distance_));
+    o.setRotation(Heading(glm::degrees(HeadingOf(path->DirectionAt(distance_)))));
+}
+
+void TrafficCar::OnCollisionEnter(const Collision& collision) {
+    if (collision.relativeSpeed < knockSpeed) {
+        return;
+    }
+    knocked_ = true;
+    knockedFor_ = knockedSeconds;
+    arrived_ = false;
+    if (auto* rb = gameObject().GetComponent<Rigidbody>()) {
+        rb->setConstraints(RigidbodyConstraints::None);
+        rb->drag = kKnockedDrag; // whichever side it ends up on, it comes to rest
+        rb->angularDrag = kKnockedDrag;
+    }
+    if (auto* car = controller()) {
+        car->gripScale = 0.3f;
+        car->Move(0, 0, 0, 0);
+    }
+}
+
+void TrafficCar::Recover() {
+    GameObject& o = gameObject();
+    knocked_ = false;
+    if (o.up().y < 0.95f) {
+        // Tipped: stand it up where it lies, facing the way it points.
+        o.setRotation(Heading(glm::degrees(HeadingOf(o.forward()))));
+        o.Translate({0, 0.3f, 0});
+    }
+    if (auto* rb = o.GetComponent<Rigidbody>()) {
+        rb->setAngularVelocity(glm::vec3(0));
+        rb->setConstraints(kUpright);
+        rb->drag = 0;
+        rb->angularDrag = kDrivingAngularDrag;
+    }
+    if (auto* car = controller()) {
+        car->gripScale = 1.0f;
+    }
+    if (path) {
+        distance_ = path->Project(o.position());
+    }
+}
+
+float TrafficCar::GapAhead(float speed) {
+    float gap = -1;
+    auto keep = [&gap](float g) {
+        if (gap < 0 || g < gap) {
+            gap = g;
+        }
+    };
+    for (const TrafficCar* other : Registry()) {
+        if (other == this || other->path != path || other->knocked_ ||
+            &other->gameObject().scene() != &gameObject().scene()) {
+            continue;
+        }
+        const float ahead = path->Ahead(distance_, other->distance_);
+        if (ahead > 0 && ahead < 200) {
+            keep(std::max(0.0f, ahead - 0.5f * (length + other->length)));
+        }
+    }
+    // Anything else that moves (the bus, a knocked car) straight ahead.
+    PhysicsWorld* world = PhysicsWorld::For(gameObject().scene().runtime());
+    const Rigidbody* self = gameObject().GetComponent<Rigidbody>();
+    GameObject& o = gameObject();
+    RaycastHit hit;
+    const float reach = minGap + speed * timeGap + 8;
+    if (world &&
+        world->Raycast(o.TransformPoint({0, 0.6f, -0.5f * length}), o.forward(), reach, hit,
+                       RaycastFilter{false, self}) &&
+        hit.rigidbody()) {
+        keep(hit.distance);
+    }
+    return gap;
+}
+
+void TrafficCar::OnPhysicsStep() {
+    CarController* car = controller();
+    if (!car) {
+        return;
+    }
+    const float dt = FrameClock::kFixedStep;
+    GameObject& o = gameObject();
+    const float v = car->forwardSpeed();
+    if (knocked_) {
+        knockedFor_ -= dt;
+        car->Move(0, 0, 0, 0.5f);
+        const Rigidbody* rb = o.GetComponent<Rigidbody>();
+        if (knockedFor_ <= 0 && (!rb || rb->speed() < 1.0f)) {
+            Recover();
+        }
+        return;
+    }
+    if (!path || path->length() <= 0) {
+        car->Move(0, 0, -1, 1);
+        return;
+    }
+    distance_ = path->Project(o.position(), distance_, 10, 30);
+
+    // How fast it may go: its own speed, the end of an open lane, the bend ahead, the gap.
+    float desired = cruiseSpeed;
+    if (!path->loop()) {
+        const float left = path->length() - distance_;
+        desired =
+            std::min(desired, std::sqrt(2 * comfortDeceleration * std::max(0.0f, left - 0.5f)));
+        arrived_ = left < 1.0f && std::abs(v) < 0.3f;
+    }
+    const float look = std::max(8.0f, 1.5f * std::abs(v));
+    const float bend = std::abs(WrapAngle(HeadingOf(path->DirectionAt(distance_ + look)) -
+                                          HeadingOf(path->DirectionAt(distance_))));
+    if (bend > 0.05f) {
+        desired = std::min(desired, std::sqrt(bendAcceleration * look / bend));
+    }
+    gap_ = GapAhead(std::abs(v));
+    if (gap_ >= 0) {
+        desired = std::min(desired, std::max(0.0f, (gap_ - minGap) / timeGap));
+    }
+
+    // Steering: towards a point ahead on the lane (pure pursuit on a bicycle model).
+    const glm::vec3 aim = path->PointAt(distance_ + std::max(5.0f, 0.8f * std::abs(v)));
+    glm::vec3 to = aim - o.position();
+    to.y = 0;
+    float steer = 0;
+    if (glm::length(to) > 0.1f) {
+        const float alpha = WrapAngle(HeadingOf(to) - HeadingOf(o.forward()));
+        const float curvature = 2 * std::sin(alpha) / glm::length(to);
+        const float angle = glm::degrees(std::atan(curvature * car->wheelbase));
+        steer = std::clamp(-angle / car->maxSteerAngle, -1.0f, 1.0f);
+    }
+
+    const float error = desired - v;
+    const float accelerator = std::clamp(error * 0.5f, 0.0f, 1.0f);
+    const float brake = error < -0.3f ? std::clamp(error * 0.4f, -1.0f, 0.0f) : 0.0f;
+    const bool hold = desired < 0.1f && std::abs(v) < 0.5f;
+    car->Move(steer, accelerator, hold ? 0.0f : brake, hold ? 1.0f : 0.0f);
+}
+
+} // namespace engine
