@@ -129,8 +129,10 @@ float TrafficCar::GapAhead(float speed) {
             &other->gameObject().scene() != &gameObject().scene()) {
             continue;
         }
+        // On a loop every car is ahead somewhere: only the nearer half of the lap counts.
         const float ahead = path->Ahead(distance_, other->distance_);
-        if (ahead > 0 && ahead < 200) {
+        const float reach = path->loop() ? std::min(200.0f, 0.5f * path->length()) : 200.0f;
+        if (ahead > 0 && ahead < reach) {
             keep(std::max(0.0f, ahead - 0.5f * (length + other->length)));
         }
     }
