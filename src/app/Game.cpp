@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/DataDir.h"
+#include "app/FrameLoop.h"
 #include "app/PushToasts.h"
 #include "content/SceneNames.h"
 #include "content/Scenes.h"
@@ -9,6 +10,8 @@
 #include "platform/device/Device.h"
 #include "platform/input/InputSystem.h"
 #include "platform/log/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
 #include "platform/scene/Runtime.h"
 #include "platform/store/Progress.h"
 #include "platform/store/ProgressService.h"
@@ -24,6 +27,8 @@ struct Game::Parts {
     engine::Device device;
     engine::AudioSystem audio{runtime};
     PushToasts pushToasts{engine::push::PushService::Current(), device};
+    std::unique_ptr<engine::Window> window; // a real one, or the null twin when headless
+    std::unique_ptr<engine::Renderer> renderer;
     engine::InputSystem input{runtime}; // adds itself to the runtime's services
     std::unique_ptr<engine::ProgressService> progress;
 };
@@ -64,9 +69,33 @@ int Game::Run() {
     p.progress->ForwardNotices(); // a store set aside at open says so at once
 
     engine::Runtime& rt = p.runtime;
+    if (options_.headless) {
+        if (options_.screenshot) {
+            std::fprintf(stderr, "A screenshot needs a window: leave out --headless (with "
+                                 "SDL_VIDEODRIVER=offscreen no display is needed).\n");
+            return 2;
+        }
+        p.window = engine::OpenNullWindow();
+    } else {
+        engine::WindowOptions wo;
+        wo.fullscreen = options_.fullscreen;
+        auto opened = engine::OpenWindow(wo);
+        if (!opened.window) {
+            std::fprintf(stderr, "%s Run with --headless to play without a window.\n",
+                         opened.error.c_str());
+            return 1;
+        }
+        p.window = std::move(opened.window);
+        p.window->onEvent = [&p](const SDL_Event& e) { p.input.HandleSdlEvent(&e); };
+        p.input.OpenSdlDevices();
+        p.window->SetKeepScreenOn(true);
+        engine::Log::Info("graphics: " + p.window->graphicsDescription());
+    }
+    p.renderer = std::make_unique<engine::Renderer>(rt, *p.window);
     rt.AddService(p.device);
     rt.AddService(p.audio);
     rt.AddService(p.pushToasts);
+    rt.AddService(*p.renderer);
     engine::ads::AdNetwork::Current().Attach(rt);
     rt.AddService(*p.progress); // last: commits what the whole frame wrote
 
@@ -81,18 +110,21 @@ int Game::Run() {
     }
     rt.scenes().OpenNow(first);
 
-    if (!options_.headless) {
-        std::fprintf(stderr,
-                     "This build has no window yet; run with --headless to play without one.\n");
-        return 1;
-    }
-    const int frames = options_.frames >= 0 ? options_.frames : 300;
-    const double dt = rt.clock().targetFrameSeconds();
-    for (int i = 0; i < frames && !rt.quitRequested(); ++i) {
-        p.input.BeginFrame(dt);
-        rt.Frame(dt);
+    LoopParts loop{rt, p.input, *p.window, *p.renderer};
+    if (options_.headless) {
+        RunHeadless(loop, options_.frames >= 0 ? options_.frames : 300);
+    } else {
+        RunWindowed(loop, options_.frames);
     }
     engine::Log::Info("ran " + std::to_string(rt.clock().frameCount()) + " frames");
+    if (options_.screenshot) {
+        std::string error;
+        if (!p.renderer->SaveScreenshot(*options_.screenshot, &error)) {
+            std::fprintf(stderr, "The screenshot could not be written: %s\n", error.c_str());
+            return 1;
+        }
+        engine::Log::Info("screenshot: " + options_.screenshot->string());
+    }
     return 0;
 }
 

@@ -1,0 +1,80 @@
+#include "app/FrameLoop.h"
+
+#include "platform/audio/AudioListener.h"
+#include "platform/input/InputSystem.h"
+#include "platform/log/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+#include "platform/scene/Runtime.h"
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace brindor::app {
+
+void FitCanvas(engine::InputSystem& input, engine::Window& window) {
+    const glm::vec2 size = window.drawableSize();
+    const glm::vec2 canvas = engine::kCanvasSize;
+    if (size.x <= 0 || size.y <= 0) {
+        return;
+    }
+    const float scale = std::min(size.x / canvas.x, size.y / canvas.y);
+    const glm::vec2 offset = (size - canvas * scale) * 0.5f;
+    input.SetCanvasTransform(scale, offset.x, offset.y);
+}
+
+void RunHeadless(LoopParts p, int frames) {
+    const double dt = p.runtime.clock().targetFrameSeconds();
+    for (int i = 0; i < frames && !p.runtime.quitRequested(); ++i) {
+        p.input.BeginFrame(dt);
+        p.runtime.Frame(dt);
+    }
+}
+
+void RunWindowed(LoopParts p, int frames) {
+    using Clock = std::chrono::steady_clock;
+    FitCanvas(p.input, p.window);
+    auto last = Clock::now();
+    bool paused = false;
+    int run = 0;
+    while (!p.runtime.quitRequested() && (frames < 0 || run < frames)) {
+        const engine::WindowEvents events = p.window.PumpEvents();
+        if (events.quit) {
+            break;
+        }
+        if (events.resized) {
+            FitCanvas(p.input, p.window);
+        }
+        if (events.focusLost && !paused) {
+            // Out of focus the game holds still and silent, as a phone does in the background.
+            paused = true;
+            engine::AudioListener::pause = true;
+            engine::Log::Info("window lost focus: the game waits");
+        }
+        if (events.focusGained && paused) {
+            paused = false;
+            engine::AudioListener::pause = false;
+            last = Clock::now(); // the time away does not count
+        }
+        if (paused) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            continue;
+        }
+        const auto now = Clock::now();
+        const double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        p.input.BeginFrame(dt);
+        p.runtime.Frame(dt);
+        ++run;
+        // Hold to the target frame rate when vsync has not already done so.
+        const double target = p.runtime.clock().targetFrameSeconds();
+        const double spent = std::chrono::duration<double>(Clock::now() - now).count();
+        if (target > 0 && spent < target) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(target - spent));
+        }
+    }
+}
+
+} // namespace brindor::app
