@@ -40,6 +40,10 @@ void AudioSource::setVolume(float v) {
     volume_ = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
 }
 
+void AudioSource::setPitch(float p) {
+    pitch_ = std::isnan(p) ? 1.0f : std::clamp(p, kMinPitch, kMaxPitch);
+}
+
 void AudioSource::Play() {
     if (!isActiveAndEnabled() || !clip) {
         return;
@@ -84,17 +88,19 @@ void AudioSource::CollectVoices(std::vector<AudioVoice>& out) const {
     }
     const float gain = effectiveGain();
     if (playing_ && clip) {
-        out.push_back({this, clip.get(), time_, gain, loop, false});
+        out.push_back({this, clip.get(), time_, gain, pitch_, loop, false});
     }
     for (const auto& shot : oneShots_) {
-        out.push_back({this, shot.clip.get(), shot.time, gain * shot.volumeScale, false, true});
+        out.push_back(
+            {this, shot.clip.get(), shot.time, gain * shot.volumeScale, pitch_, false, true});
     }
 }
 
-void AudioSource::Advance(double dt) {
+void AudioSource::Advance(double realSeconds) {
     if (!isActiveAndEnabled() || heldByPause()) {
         return;
     }
+    const double dt = realSeconds * pitch_;
     if (playing_) {
         const double length = clip ? clip->duration() : 0;
         time_ += dt;

@@ -27,6 +27,11 @@ public:
     float volume() const { return volume_; }
     // Clamped to 0..1.
     void setVolume(float v);
+    // Playback speed of the clip and the one-shots: 1 as recorded, 2 twice as fast and an
+    // octave up (the engine hum follows the bus speed with it). Clamped to kMinPitch..kMaxPitch.
+    float pitch() const { return pitch_; }
+    void setPitch(float p);
+    static constexpr float kMinPitch = 0.1f, kMaxPitch = 4.0f;
 
     // Plays the clip from its start (again, if it was playing).
     void Play();
@@ -58,8 +63,8 @@ public:
     // Appends the voices a mixer should hear from this source now (none while inaudible).
     void CollectVoices(std::vector<AudioVoice>& out) const;
 
-    // Moves playback on by `realSeconds`, unless disabled or held by the pause; ends a clip
-    // that is not looped and one-shots at their end. Called by the AudioSystem.
+    // Moves playback on by `realSeconds` × pitch, unless disabled or held by the pause; ends a
+    // clip that is not looped and one-shots at their end. Called by the AudioSystem.
     void Advance(double realSeconds);
 
     // The sources created in any open scene, in creation order.
@@ -74,6 +79,7 @@ private:
     void Unlist();
 
     float volume_ = 1;
+    float pitch_ = 1;
     bool playing_ = false;
     double time_ = 0;
     std::vector<OneShot> oneShots_;

@@ -10,7 +10,18 @@ bool AudioSystem::Owns(const AudioSource& source) const {
 }
 
 void AudioSystem::Frame() {
-    Advance(runtime_.clock().unscaledDeltaTime());
+    const double dt = runtime_.clock().unscaledDeltaTime();
+    if (output_) {
+        // Read before the sources move on, so a sound started this frame is heard from its start.
+        frameVoices_.clear();
+        for (const AudioSource* s : AudioSource::All()) {
+            if (Owns(*s)) {
+                s->CollectVoices(frameVoices_);
+            }
+        }
+        output_->Render(frameVoices_, dt);
+    }
+    Advance(dt);
 }
 
 void AudioSystem::Advance(double realSeconds) {

@@ -13,6 +13,7 @@ struct AudioVoice {
     const AudioClip* clip = nullptr;
     double time = 0; // seconds into the clip of the next sample to be heard
     float gain = 1;  // the source's effective gain, times the one-shot's volume scale
+    float pitch = 1; // playback speed: 2 is twice as fast and an octave up
     bool loop = false;
     bool oneShot = false;
 };
