@@ -10,6 +10,7 @@
 #include "platform/device/Device.h"
 #include "platform/input/InputSystem.h"
 #include "platform/log/Log.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Runtime.h"
@@ -23,6 +24,7 @@ namespace brindor::app {
 
 struct Game::Parts {
     std::unique_ptr<engine::ProgressStore> store;
+    std::unique_ptr<engine::PhysicsWorld> physics; // outlives the runtime, as it must
     engine::Runtime runtime;
     engine::Device device;
     engine::AudioSystem audio{runtime};
@@ -92,6 +94,8 @@ int Game::Run() {
         engine::Log::Info("graphics: " + p.window->graphicsDescription());
     }
     p.renderer = std::make_unique<engine::Renderer>(rt, *p.window);
+    p.physics = std::make_unique<engine::PhysicsWorld>(rt);
+    rt.AddService(*p.physics); // first: triggers and contacts follow each step
     rt.AddService(p.device);
     rt.AddService(p.audio);
     rt.AddService(p.pushToasts);

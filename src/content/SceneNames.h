@@ -9,6 +9,8 @@ enum SceneIndex : int {
     kGamePlay = 2,
     kLoadingToMission = 3,
     kLoadingToMenu = 4,
+    // Developer scenes, opened by name with --scene.
+    kProvingGround = 10,
 };
 
 } // namespace brindor::content

@@ -3,6 +3,7 @@
 #include "ads/AdsManager.h"
 #include "ads/PushInitializationProcess.h"
 #include "content/SceneNames.h"
+#include "platform/provingground/ProvingGround.h"
 #include "platform/scene/Runtime.h"
 #include "state/FirstRunDefaults.h"
 
@@ -49,11 +50,14 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(kGamePlay, "GamePlay", BuildEmpty);
     scenes.Register(kLoadingToMission, "Loading", BuildEmpty);
     scenes.Register(kLoadingToMenu, "LoadingHome", BuildEmpty);
+    scenes.Register(kProvingGround, "proving-ground", engine::BuildProvingGround);
 }
 
 const std::vector<NamedScene>& NamedScenes() {
-    static const std::vector<NamedScene> none;
-    return none;
+    static const std::vector<NamedScene> named = {
+        {"proving-ground", kProvingGround},
+    };
+    return named;
 }
 
 int FindNamedScene(const std::string& name) {
