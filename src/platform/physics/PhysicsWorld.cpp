@@ -11,6 +11,7 @@
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <algorithm>
 #include <btBulletDynamicsCommon.h>
+#include <cstdint>
 
 namespace engine {
 
@@ -64,6 +65,7 @@ struct Record {
     std::unique_ptr<btCollisionObject> object; // declared after the shapes it uses
     int group = 0;
     std::size_t slot = 0;
+    std::size_t watch = SIZE_MAX; // Static and Trigger: its entry in the world's watch list
     bool inWorld = false;
     bool shapeDirty = false;
     Pose pose; // the object placement last taken or written back
@@ -79,6 +81,14 @@ struct Record {
     btVector3 angularBefore{0, 0, 0};
 
     btRigidBody* body() const { return btRigidBody::upcast(object.get()); }
+};
+
+// Where a static collider's or trigger's object stood when it was last placed. These sit side
+// by side for all of them, so the check every step touches as little memory as it can.
+struct Watch {
+    const GameObject* object = nullptr;
+    Pose objectPose;
+    Record* record = nullptr;
 };
 
 } // namespace physics_detail
@@ -410,6 +420,7 @@ struct PhysicsWorld::Impl {
     btDiscreteDynamicsWorld world;
     PairFilter filter;
     std::vector<std::unique_ptr<Record>> statics, bodies, triggers;
+    std::vector<Watch> watches;
     std::vector<Collider*> colliderQueue;
     std::vector<Rigidbody*> bodyQueue;
     ContactTracker contacts;
@@ -436,6 +447,11 @@ struct PhysicsWorld::Impl {
     }
 
     Record& Add(std::unique_ptr<Record> r) {
+        if (r->kind != Kind::Body) {
+            const GameObject& o = r->colliders[0]->gameObject();
+            r->watch = watches.size();
+            watches.push_back(Watch{&o, WorldPose(o), r.get()});
+        }
         auto& list = ListOf(r->kind);
         r->slot = list.size();
         list.push_back(std::move(r));
@@ -470,6 +486,14 @@ struct PhysicsWorld::Impl {
             if (c && c->record_ == &r) {
                 c->record_ = nullptr;
             }
+        }
+        if (r.watch != SIZE_MAX) {
+            const std::size_t w = r.watch;
+            if (w + 1 != watches.size()) {
+                watches[w] = watches.back();
+                watches[w].record->watch = w;
+            }
+            watches.pop_back();
         }
         auto& list = ListOf(r.kind);
         const std::size_t slot = r.slot;
@@ -765,27 +789,27 @@ struct PhysicsWorld::Impl {
     // whose object the game moved jump there; settings changes and drag apply.
     void FollowObjects(float dt) {
         std::vector<Collider*> reshape;
-        auto follow = [&](Record& r) {
-            const Pose p = ColliderPose(*r.colliders[0]);
-            if (p == r.pose) {
-                return;
+        for (Watch& w : watches) {
+            const GameObject& o = *w.object;
+            const Pose p = o.parent() ? WorldPose(o)
+                                      : Pose{o.localPosition(), o.localRotation(), o.localScale()};
+            if (p == w.objectPose) {
+                continue;
             }
-            if (p.scale != r.pose.scale) {
-                reshape.push_back(r.colliders[0]);
-                return;
+            w.objectPose = p;
+            Record& r = *w.record;
+            Collider& c = *r.colliders[0];
+            const Pose placed{Apply(p, c.center), p.rotation, glm::abs(p.scale)};
+            if (placed.scale != r.pose.scale) {
+                reshape.push_back(&c);
+                continue;
             }
-            r.pose = p;
-            r.object->setWorldTransform(ToBt(p));
-            r.object->setInterpolationWorldTransform(ToBt(p));
+            r.pose = placed;
+            r.object->setWorldTransform(ToBt(placed));
+            r.object->setInterpolationWorldTransform(ToBt(placed));
             if (r.object->getActivationState() == ISLAND_SLEEPING) {
                 world.updateSingleAabb(r.object.get());
             }
-        };
-        for (auto& r : statics) {
-            follow(*r);
-        }
-        for (auto& r : triggers) {
-            follow(*r);
         }
         for (Collider* c : reshape) {
             Place(*c);
@@ -1056,6 +1080,7 @@ PhysicsWorld::~PhysicsWorld() {
         }
         list->clear();
     }
+    m.watches.clear();
     for (Collider* c : m.colliderQueue) {
         release(*c);
     }
