@@ -32,7 +32,10 @@ void CarController::Move(float steering, float accelerator, float footBrake, flo
 }
 
 Rigidbody* CarController::body() const {
-    return gameObject().GetComponent<Rigidbody>();
+    if (!body_) {
+        body_ = gameObject().GetComponent<Rigidbody>();
+    }
+    return body_;
 }
 
 float CarController::forwardSpeed() const {

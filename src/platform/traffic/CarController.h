@@ -50,6 +50,7 @@ private:
     float steering_ = 0, accelerator_ = 0, footBrake_ = 0, handBrake_ = 0;
     float steerAngle_ = 0;
     bool grounded_ = false;
+    mutable Rigidbody* body_ = nullptr; // found on first use
 };
 
 } // namespace engine

@@ -56,7 +56,17 @@ void TrafficCar::OnDisabled() {
 }
 
 CarController* TrafficCar::controller() const {
-    return gameObject().GetComponent<CarController>();
+    if (!controller_) {
+        controller_ = gameObject().GetComponent<CarController>();
+    }
+    return controller_;
+}
+
+Rigidbody* TrafficCar::body() const {
+    if (!body_) {
+        body_ = gameObject().GetComponent<Rigidbody>();
+    }
+    return body_;
 }
 
 void TrafficCar::OnStart() {
@@ -66,7 +76,7 @@ void TrafficCar::OnStart() {
     } else if (path) {
         distance_ = path->Project(gameObject().position());
     }
-    if (auto* rb = gameObject().GetComponent<Rigidbody>()) {
+    if (auto* rb = body()) {
         rb->setConstraints(kUpright);
     }
 }
@@ -84,7 +94,7 @@ void TrafficCar::OnCollisionEnter(const Collision& collision) {
     knocked_ = true;
     knockedFor_ = knockedSeconds;
     arrived_ = false;
-    if (auto* rb = gameObject().GetComponent<Rigidbody>()) {
+    if (auto* rb = body()) {
         rb->setConstraints(RigidbodyConstraints::None);
         rb->drag = kKnockedDrag; // whichever side it ends up on, it comes to rest
         rb->angularDrag = kKnockedDrag;
@@ -103,7 +113,7 @@ void TrafficCar::Recover() {
         o.setRotation(Heading(glm::degrees(HeadingOf(o.forward()))));
         o.Translate({0, 0.3f, 0});
     }
-    if (auto* rb = o.GetComponent<Rigidbody>()) {
+    if (auto* rb = body()) {
         rb->setAngularVelocity(glm::vec3(0));
         rb->setConstraints(kUpright);
         rb->drag = 0;
@@ -138,7 +148,7 @@ float TrafficCar::GapAhead(float speed) {
     }
     // Anything else that moves (the bus, a knocked car) straight ahead.
     PhysicsWorld* world = PhysicsWorld::For(gameObject().scene().runtime());
-    const Rigidbody* self = gameObject().GetComponent<Rigidbody>();
+    const Rigidbody* self = body();
     GameObject& o = gameObject();
     RaycastHit hit;
     const float reach = minGap + speed * timeGap + 8;
@@ -162,7 +172,7 @@ void TrafficCar::OnPhysicsStep() {
     if (knocked_) {
         knockedFor_ -= dt;
         car->Move(0, 0, 0, 0.5f);
-        const Rigidbody* rb = o.GetComponent<Rigidbody>();
+        const Rigidbody* rb = body();
         if (knockedFor_ <= 0 && (!rb || rb->speed() < 1.0f)) {
             Recover();
         }

@@ -8,6 +8,7 @@ namespace engine {
 
 class CarController;
 class LanePath;
+class Rigidbody;
 
 // The traffic autopilot: drives the CarController of its object along a lane at its own
 // cruising speed. It follows a point a little ahead on the lane, keeps its distance to the
@@ -47,6 +48,7 @@ public:
 
 private:
     CarController* controller() const;
+    Rigidbody* body() const;
     void PlaceOnLane();
     void Recover();
     float GapAhead(float speed);
@@ -56,6 +58,8 @@ private:
     float gap_ = -1;
     bool knocked_ = false;
     bool arrived_ = false;
+    mutable CarController* controller_ = nullptr; // found on first use
+    mutable Rigidbody* body_ = nullptr;
 };
 
 } // namespace engine

@@ -83,6 +83,7 @@ float FullDrive(const BusProfile& p, float speed, float top) {
 } // namespace
 
 struct BusVehicle::Impl {
+    Rigidbody* body = nullptr; // found on first use
     std::unique_ptr<WheelRays> rays;
     std::unique_ptr<btRaycastVehicle> vehicle;
     void* chassis = nullptr;
@@ -130,7 +131,10 @@ BusVehicle::BusVehicle() : impl_(std::make_unique<Impl>()) {}
 BusVehicle::~BusVehicle() = default;
 
 Rigidbody* BusVehicle::body() const {
-    return gameObject().GetComponent<Rigidbody>();
+    if (!impl_->body) {
+        impl_->body = gameObject().GetComponent<Rigidbody>();
+    }
+    return impl_->body;
 }
 
 glm::vec3 BusVehicle::velocity() const {
