@@ -7,6 +7,8 @@
 #include "content/Scenes.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/bank/SoundBank.h"
+#include "platform/audio/device/AudioDevice.h"
 #include "platform/device/Device.h"
 #include "platform/input/InputSystem.h"
 #include "platform/log/Log.h"
@@ -14,6 +16,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Runtime.h"
+#include "platform/speech/SpeechService.h"
 #include "platform/store/Progress.h"
 #include "platform/store/ProgressService.h"
 #include "state/Keys.h"
@@ -28,6 +31,9 @@ struct Game::Parts {
     engine::Runtime runtime;
     engine::Device device;
     engine::AudioSystem audio{runtime};
+    std::unique_ptr<engine::AudioDevice> sound; // none headless
+    engine::SoundBank bank = engine::SoundBank::Make();
+    std::unique_ptr<engine::SpeechService> speech;
     PushToasts pushToasts{engine::push::PushService::Current(), device};
     std::unique_ptr<engine::Window> window; // a real one, or the null twin when headless
     std::unique_ptr<engine::Renderer> renderer;
@@ -40,6 +46,9 @@ Game::Game(Options options) : options_(std::move(options)) {}
 Game::~Game() {
     if (parts_) {
         engine::SetProgress(nullptr);
+        engine::SetSpeech(nullptr);
+        engine::SetSounds(nullptr);
+        parts_->audio.setOutput(nullptr);
     }
 }
 
@@ -97,6 +106,17 @@ int Game::Run() {
     p.physics = std::make_unique<engine::PhysicsWorld>(rt);
     rt.AddService(*p.physics); // first: triggers and contacts follow each step
     rt.AddService(p.device);
+    // Headless runs keep captions but synthesise no speech and open no sound device.
+    engine::SpeechSettings speechSettings;
+    speechSettings.synthesise = !options_.headless;
+    p.speech = std::make_unique<engine::SpeechService>(speechSettings);
+    engine::SetSpeech(p.speech.get());
+    engine::SetSounds(&p.bank);
+    rt.AddService(*p.speech); // before the audio system, so spoken clips play from their start
+    if (!options_.headless) {
+        p.sound = std::make_unique<engine::AudioDevice>();
+        p.audio.setOutput(p.sound.get());
+    }
     rt.AddService(p.audio);
     rt.AddService(p.pushToasts);
     rt.AddService(*p.renderer);
