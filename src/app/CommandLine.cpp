@@ -24,6 +24,9 @@ std::string UsageText() {
            "  --level N --bus B   start mission N (1-50) with bus B (0-5) directly\n"
            "  --autopilot         let the built-in driver play the chosen mission\n"
            "  --fullscreen        start in fullscreen (F11 toggles)\n"
+           "  --record FILE       write every input of the run to FILE\n"
+           "  --replay FILE       play a recording back instead of live input\n"
+           "  --report FILE       write a JSON summary of the run to FILE at exit\n"
            "  --verbose           print development log lines\n"
            "  --help              show this text\n";
 }
@@ -65,6 +68,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return fail("--screenshot needs the name of a PNG file to write.");
             }
             o.screenshot = *v;
+        } else if (a == "--record" || a == "--replay" || a == "--report") {
+            const std::string* v = value("file");
+            if (!v || v->empty()) {
+                return fail(a + " needs the name of a file.");
+            }
+            (a == "--record" ? o.record : a == "--replay" ? o.replay : o.report) = *v;
         } else if (a == "--data-dir") {
             const std::string* v = value("dir");
             if (!v || v->empty()) {
@@ -90,6 +99,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else {
             return fail("Unknown option " + a + "; run with --help to see the options.");
         }
+    }
+    if (o.record && o.replay) {
+        return fail("--record and --replay cannot go together: replay a recording, or make one.");
     }
     if (o.bus >= 0 && o.level == 0) {
         return fail("--bus goes with --level: say which mission to start.");

@@ -21,6 +21,9 @@ struct Options {
     bool help = false;
     bool windowed = false;
     bool fullscreen = false;
+    std::optional<std::filesystem::path> record; // write every input of the run here
+    std::optional<std::filesystem::path> replay; // play this recording instead of live input
+    std::optional<std::filesystem::path> report; // write a JSON summary here at exit
 };
 
 struct ParseResult {

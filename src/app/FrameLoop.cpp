@@ -1,5 +1,6 @@
 #include "app/FrameLoop.h"
 
+#include "app/InputRecording.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/input/InputSystem.h"
 #include "platform/log/Log.h"
@@ -25,10 +26,21 @@ void FitCanvas(engine::InputSystem& input, engine::Window& window) {
     input.SetCanvasTransform(scale, offset.x, offset.y);
 }
 
+void FeedInput(LoopParts& p, std::int64_t frame, double dt) {
+    if (p.playback) {
+        p.input.ReplayFrame(p.playback->FrameAt(frame));
+    } else {
+        p.input.BeginFrame(dt);
+    }
+    if (p.recorder) {
+        p.recorder->Add(frame, p.input.frame());
+    }
+}
+
 void RunHeadless(LoopParts p, int frames) {
     const double dt = p.runtime.clock().targetFrameSeconds();
     for (int i = 0; i < frames && !p.runtime.quitRequested(); ++i) {
-        p.input.BeginFrame(dt);
+        FeedInput(p, i, dt);
         p.runtime.Frame(dt);
     }
 }
@@ -63,9 +75,11 @@ void RunWindowed(LoopParts p, int frames) {
             continue;
         }
         const auto now = Clock::now();
-        const double dt = std::chrono::duration<double>(now - last).count();
+        const bool fixedSteps = p.recorder || p.playback;
+        const double dt = fixedSteps ? p.runtime.clock().targetFrameSeconds()
+                                     : std::chrono::duration<double>(now - last).count();
         last = now;
-        p.input.BeginFrame(dt);
+        FeedInput(p, run, dt);
         p.runtime.Frame(dt);
         ++run;
         // Hold to the target frame rate when vsync has not already done so.

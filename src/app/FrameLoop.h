@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -12,19 +13,28 @@ class Renderer;
 
 namespace brindor::app {
 
+class InputRecorder;
+class InputPlayback;
+
 struct LoopParts {
     engine::Runtime& runtime;
     engine::InputSystem& input;
     engine::Window& window;
     engine::Renderer& renderer;
+    InputRecorder* recorder = nullptr; // writes down each frame's input
+    InputPlayback* playback = nullptr; // plays recorded input instead of the live one
 };
+
+// Gives the input facility this frame's input (live or played back) and records it.
+void FeedInput(LoopParts& parts, std::int64_t frame, double dt);
 
 // Runs frames of the target frame time as fast as possible (no window): `frames` of them, or
 // until the game quits.
 void RunHeadless(LoopParts parts, int frames);
 
 // Runs the game in its window at the target frame rate until the player quits (or `frames`
-// have run, when not negative). While the window is out of focus the game holds still.
+// have run, when not negative). While the window is out of focus the game holds still. A run
+// that records or replays steps a fixed frame time, so a recording plays back the same.
 void RunWindowed(LoopParts parts, int frames);
 
 // Places the 1280×720 canvas in the window, centred and scaled to fit, and tells input.

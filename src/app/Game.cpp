@@ -2,7 +2,9 @@
 
 #include "app/DataDir.h"
 #include "app/FrameLoop.h"
+#include "app/InputRecording.h"
 #include "app/PushToasts.h"
+#include "content/GameData.h"
 #include "content/SceneNames.h"
 #include "content/Scenes.h"
 #include "platform/ads/AdNetwork.h"
@@ -69,6 +71,13 @@ std::unique_ptr<engine::ProgressStore> OpenStore(const Options& o, engine::Devic
 
 int Game::Run() {
     engine::Log::SetVerbose(options_.verbose);
+    // Bad data is found before anything runs: the sentence names the file and the field.
+    auto data = content::LoadGameData(content::DataDir());
+    if (!data.ok()) {
+        std::fprintf(stderr, "%s\n", data.error.c_str());
+        return 1;
+    }
+    content::InstallGameData(std::move(data.value));
     parts_ = std::make_unique<Parts>();
     Parts& p = *parts_;
 
@@ -125,7 +134,12 @@ int Game::Run() {
 
     content::RegisterScenes(rt.scenes());
     int first = content::kSplash;
-    if (!options_.scene.empty()) {
+    if (options_.level > 0) {
+        // Straight into a mission, as if the menus had chosen it.
+        engine::Progress().SetInt(keys::Level, options_.level);
+        engine::Progress().SetInt(keys::SELECTEDBUS, options_.bus);
+        first = content::kGamePlay;
+    } else if (!options_.scene.empty()) {
         first = content::FindNamedScene(options_.scene);
         if (first < 0) {
             std::fprintf(stderr, "There is no scene called %s.\n", options_.scene.c_str());
@@ -134,13 +148,37 @@ int Game::Run() {
     }
     rt.scenes().OpenNow(first);
 
+    std::optional<InputPlayback> playback;
+    if (options_.replay) {
+        std::string error;
+        playback = InputPlayback::Load(*options_.replay, error);
+        if (!playback) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
+    InputRecorder recorder;
     LoopParts loop{rt, p.input, *p.window, *p.renderer};
+    loop.recorder = options_.record ? &recorder : nullptr;
+    loop.playback = playback ? &*playback : nullptr;
     if (options_.headless) {
-        RunHeadless(loop, options_.frames >= 0 ? options_.frames : 300);
+        // A replay runs to its last event unless told how long to run.
+        const int frames = options_.frames >= 0 ? options_.frames
+                           : playback           ? int(playback->lastFrame()) + 1
+                                                : 300;
+        RunHeadless(loop, frames);
     } else {
         RunWindowed(loop, options_.frames);
     }
     engine::Log::Info("ran " + std::to_string(rt.clock().frameCount()) + " frames");
+    if (options_.record) {
+        std::string error;
+        if (!recorder.WriteTo(*options_.record, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        engine::Log::Info("recording: " + options_.record->string());
+    }
     if (options_.screenshot) {
         std::string error;
         if (!p.renderer->SaveScreenshot(*options_.screenshot, &error)) {

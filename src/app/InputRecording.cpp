@@ -1,0 +1,251 @@
+#include "app/InputRecording.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace brindor::app {
+
+namespace {
+
+constexpr std::string_view kActionNames[] = {
+    "Horn", "LeftIndicator", "RightIndicator", "Headlights", "Camera", "Ignition", "Pause"};
+static_assert(std::size(kActionNames) == std::size_t(engine::Action::Count));
+
+std::string Num(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.9g", double(v)); // exact round trip of a float
+    return buf;
+}
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) {
+            ++i;
+        }
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
+            ++i;
+        }
+        if (i > start) {
+            words.push_back(line.substr(start, i - start));
+        }
+    }
+    return words;
+}
+
+bool ReadFloat(std::string_view text, float& out) {
+    // from_chars for float is in libstdc++ 11+.
+    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size() && std::isfinite(out);
+}
+
+} // namespace
+
+std::string_view ActionName(engine::Action action) {
+    return kActionNames[std::size_t(action)];
+}
+
+std::optional<engine::Action> ActionFromName(std::string_view name) {
+    for (std::size_t i = 0; i < std::size(kActionNames); ++i) {
+        if (kActionNames[i] == name) {
+            return engine::Action(i);
+        }
+    }
+    return std::nullopt;
+}
+
+// --- recording ---------------------------------------------------------------------------
+
+void InputRecorder::Add(std::int64_t frame, const engine::InputFrame& input) {
+    const std::string prefix = "frame " + std::to_string(frame) + " ";
+    const auto& d = input.driving;
+    if (!lastDriving_ || !(*lastDriving_ == d)) {
+        text_ += prefix + "drive throttle=" + Num(d.throttle) + " brake=" + Num(d.brake) +
+                 " steer=" + Num(d.steer) + " handbrake=" + (d.handbrake ? "1" : "0") +
+                 " reverse=" + (d.reverseGear ? "1" : "0") + "\n";
+        lastDriving_ = d;
+    }
+    for (std::size_t i = 0; i < std::size_t(engine::Action::Count); ++i) {
+        const auto a = engine::Action(i);
+        const auto bit = engine::InputActions::Bit(a);
+        const bool heldNow = input.actions.held & bit;
+        const bool heldBefore = lastHeld_ & bit;
+        if (heldNow && !heldBefore) {
+            text_ += prefix + "down " + std::string(ActionName(a)) + "\n";
+        } else if (!heldNow && heldBefore) {
+            text_ += prefix + "up " + std::string(ActionName(a)) + "\n";
+        } else if (!heldNow && (input.actions.pressed & bit)) {
+            text_ += prefix + "tap " + std::string(ActionName(a)) + "\n";
+        }
+    }
+    lastHeld_ = input.actions.held;
+    for (const auto& p : input.presses) {
+        text_ += prefix + (p.release ? "release " : "press ") + p.handler + "\n";
+    }
+}
+
+bool InputRecorder::WriteTo(const std::filesystem::path& file, std::string& error) const {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text_;
+    out.close();
+    if (!out) {
+        error = "The recording could not be written to " + file.string() + ".";
+        return false;
+    }
+    return true;
+}
+
+// --- playback ----------------------------------------------------------------------------
+
+std::optional<InputPlayback> InputPlayback::Parse(std::string_view text, std::string_view file,
+                                                  std::string& error) {
+    InputPlayback p;
+    std::int64_t previous = 0;
+    int lineNo = 0;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', pos), text.size());
+        const std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNo;
+        const auto hash = line.find('#');
+        const auto words = Words(line.substr(0, hash));
+        if (words.empty()) {
+            if (end == text.size()) {
+                break;
+            }
+            continue;
+        }
+        auto fail = [&](const std::string& what) {
+            error = std::string(file) + " line " + std::to_string(lineNo) + ": " + what;
+            return std::nullopt;
+        };
+        std::int64_t frame = 0;
+        if (words.size() < 3 || words[0] != "frame" ||
+            std::from_chars(words[1].data(), words[1].data() + words[1].size(), frame).ptr !=
+                words[1].data() + words[1].size() ||
+            frame < 0) {
+            return fail("expected \"frame <number> <event> ...\".");
+        }
+        if (frame < previous) {
+            return fail("frame " + std::to_string(frame) + " comes after frame " +
+                        std::to_string(previous) + "; frames must not go back.");
+        }
+        previous = frame;
+        Event e{};
+        const std::string_view kind = words[2];
+        if (kind == "press" || kind == "release") {
+            if (words.size() != 4) {
+                return fail(std::string(kind) + " needs exactly one handler name.");
+            }
+            e.kind = kind == "press" ? Event::Press : Event::Release;
+            e.handler = std::string(words[3]);
+        } else if (kind == "down" || kind == "up" || kind == "tap") {
+            auto action = words.size() == 4 ? ActionFromName(words[3]) : std::nullopt;
+            if (!action) {
+                return fail(std::string(kind) + " needs one action: Horn, LeftIndicator, "
+                                                "RightIndicator, Headlights, Camera, Ignition "
+                                                "or Pause.");
+            }
+            e.kind = kind == "down" ? Event::Down : kind == "up" ? Event::Up : Event::Tap;
+            e.action = *action;
+        } else if (kind == "drive") {
+            e.kind = Event::Drive;
+            for (std::size_t i = 3; i < words.size(); ++i) {
+                const auto eq = words[i].find('=');
+                const std::string name(words[i].substr(0, eq));
+                float value = 0;
+                const bool known = name == "throttle" || name == "brake" || name == "steer" ||
+                                   name == "handbrake" || name == "reverse";
+                if (eq == std::string_view::npos || !known ||
+                    !ReadFloat(words[i].substr(eq + 1), value)) {
+                    return fail("\"" + std::string(words[i]) +
+                                "\" is not one of throttle=, brake=, steer=, handbrake=, "
+                                "reverse= with a number.");
+                }
+                e.drive[name] = value;
+            }
+        } else {
+            return fail("unknown event \"" + std::string(kind) +
+                        "\"; expected drive, press, release, down, up or tap.");
+        }
+        p.events_.emplace(frame, std::move(e));
+        p.lastFrame_ = frame;
+        if (end == text.size()) {
+            break;
+        }
+    }
+    return p;
+}
+
+std::optional<InputPlayback> InputPlayback::Load(const std::filesystem::path& file,
+                                                 std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "The recording " + file.string() + " could not be opened.";
+        return std::nullopt;
+    }
+    std::stringstream buf;
+    buf << in.rdbuf();
+    return Parse(buf.str(), file.string(), error);
+}
+
+engine::InputFrame InputPlayback::FrameAt(std::int64_t frame) {
+    engine::InputFrame out;
+    std::uint32_t pressed = 0, released = 0;
+    for (; next_ <= frame; ++next_) {
+        const bool current = next_ == frame;
+        auto [from, to] = events_.equal_range(next_);
+        for (auto it = from; it != to; ++it) {
+            const Event& e = it->second;
+            const auto bit = engine::InputActions::Bit(e.action);
+            switch (e.kind) {
+            case Event::Drive:
+                for (const auto& [name, v] : e.drive) {
+                    if (name == "throttle") {
+                        driving_.throttle = v;
+                    } else if (name == "brake") {
+                        driving_.brake = v;
+                    } else if (name == "steer") {
+                        driving_.steer = v;
+                    } else if (name == "handbrake") {
+                        driving_.handbrake = v != 0;
+                    } else if (name == "reverse") {
+                        driving_.reverseGear = v != 0;
+                    }
+                }
+                break;
+            case Event::Down:
+                pressed |= current && !(held_ & bit) ? bit : 0;
+                held_ |= bit;
+                break;
+            case Event::Up:
+                released |= current && (held_ & bit) ? bit : 0;
+                held_ &= ~bit;
+                break;
+            case Event::Tap:
+                pressed |= current ? bit : 0;
+                released |= current ? bit : 0;
+                break;
+            case Event::Press:
+            case Event::Release:
+                if (current) {
+                    out.presses.push_back({e.handler, e.kind == Event::Release});
+                }
+                break;
+            }
+        }
+    }
+    out.driving = driving_;
+    out.actions.held = held_;
+    out.actions.pressed = pressed;
+    out.actions.released = released;
+    return out;
+}
+
+} // namespace brindor::app
