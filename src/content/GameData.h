@@ -1,0 +1,25 @@
+#pragma once
+
+#include "content/DataFiles.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace brindor::content {
+
+// The game's data files, loaded and checked once when the game starts; the scene builders
+// read them from here.
+struct GameData {
+    std::vector<int> score; // cash reward per mission, index = mission - 1
+};
+
+// Loads every data file of `dir`. A bad file fails the whole load with its sentence.
+Loaded<GameData> LoadGameData(const std::filesystem::path& dir);
+
+// Installs the data the game loaded at start-up.
+void InstallGameData(GameData data);
+// The installed data. Without any (tools, tests), the data of DataDir() is loaded on first
+// use; if that fails, the failure is logged and the data reads as empty.
+const GameData& Data();
+
+} // namespace brindor::content
