@@ -1,20 +1,19 @@
 #include "mission/PromptVoice.h"
 
-#include "platform/log/Log.h"
+#include "platform/speech/SpeechService.h"
 
-#include <string>
 #include <utility>
 
 namespace brindor {
 
 namespace {
 
-void LogPrompt(std::string_view text, engine::AudioSource&) {
-    engine::Log::Info("spoken prompt: " + std::string(text));
+void SpeakWithTheGameVoice(std::string_view text, engine::AudioSource& source) {
+    engine::Speech().Speak(text, source, engine::VoiceRequest::FemaleEnglish());
 }
 
 PromptSpeaker& Installed() {
-    static PromptSpeaker speaker = LogPrompt;
+    static PromptSpeaker speaker = SpeakWithTheGameVoice;
     return speaker;
 }
 
@@ -26,7 +25,7 @@ void SpeakPrompt(std::string_view text, engine::AudioSource& source) {
 
 PromptSpeaker SetPromptSpeaker(PromptSpeaker speaker) {
     PromptSpeaker previous = std::move(Installed());
-    Installed() = speaker ? std::move(speaker) : PromptSpeaker(LogPrompt);
+    Installed() = speaker ? std::move(speaker) : PromptSpeaker(SpeakWithTheGameVoice);
     return previous;
 }
 

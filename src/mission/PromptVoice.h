@@ -12,8 +12,8 @@ namespace brindor {
 // goes through here, so there is one place that knows the voice.
 void SpeakPrompt(std::string_view text, engine::AudioSource& source);
 
-// Where prompts go. The default writes the prompt to the log until the speech facility is in
-// the build; tests install their own to hear what was said.
+// Where prompts go. The default is the speech service of the running game; tests install
+// their own to hear what was said.
 using PromptSpeaker = std::function<void(std::string_view text, engine::AudioSource& source)>;
 // Installs a speaker (an empty one restores the default) and returns the previous one.
 PromptSpeaker SetPromptSpeaker(PromptSpeaker speaker);
