@@ -1,16 +1,79 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/time/Sequence.h"
+
+namespace engine {
+class GameObject;
+class Rigidbody;
+} // namespace engine
 
 namespace brindor {
 
-// The behaviour every drivable bus carries in a mission: the speed reading, fuel and health
-// the rest of the mission reads, as class-wide values.
+// The bus controller every drivable bus carries. The readings below are class-wide so that
+// every stop, bay, panel and the mission manager can read the player's bus without a
+// reference to it; exactly one bus with this behaviour exists in a mission scene, and the
+// mission manager finds the bus as the object that carries it.
+//
+// It measures the speed every physics step, burns fuel and mirrors fuel and health into the
+// saved progress every frame, loses health on each new contact with traffic, buildings and
+// parked cars, and answers the route's trigger volumes: the two highway sections, water, and
+// the spoken turn, park, stop and checkpoint prompts (each prompt volume is removed once it
+// has spoken).
+//
+// Add it to the bus before the vehicle: the vehicle pushes the body on its springs in its own
+// physics step, so only a reading taken before that is the speed the body travels at (a bus
+// standing on its wheels reads 0, not the lift of one step).
 class BusScript : public engine::Component {
 public:
-    static inline float speed = 0;  // |velocity| in m/s × 3, the game's speed unit
-    static inline float health = 1; // 1.0 = undamaged; not clamped
-    static inline float fuel = 0;   // 1.0 = a full tank
+    // The body's speed in metres per second times 3: the speed unit of the whole game.
+    static inline float speed = 0;
+    // Condition of the bus, 1.0 = undamaged; not clamped, it can go below 0.
+    static inline float health = 1;
+    // Fuel in the tank, 1.0 = full (100 litres); loaded when the bus is created.
+    static inline float fuel = 0;
+
+    // Fuel burnt per frame while moving, and the extra burnt per frame while over the limit.
+    static constexpr float kBurnPerFrame = 0.00005f;
+    static constexpr float kOverSpeedBurnPerFrame = 0.0001f;
+    static constexpr float kMovingSpeed = 2;     // fuel burns at this reading and above
+    static constexpr float kOverSpeedLimit = 110; // the speeding warning starts here
+
+    // The highway sections on the port side ("H1") and the airport side ("H2"); looked up
+    // again in any frame they are missing.
+    engine::GameObject* HighwayOnePortSide = nullptr;
+    engine::GameObject* HighwayTwoAirportSide = nullptr;
+
+    void OnCreated() override;
+    void OnStart() override;
+    void OnPhysicsStep() override;
+    void OnFrame() override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnTriggerEnter(engine::Collider& other) override;
+
+    void FuelFunc();
+    void Damage();
+    void DamageFunc();
+    void HighwayOf();
+    engine::Sequence SpeedCaution();
+
+    // Route prompts: each waits one frame, then speaks (and some show a picture for 2 s).
+    engine::Sequence LeftTurnRoutine();
+    engine::Sequence RightTurnRoutine();
+    engine::Sequence ParkRoutine();
+    engine::Sequence PassengerPickRoutine();
+    engine::Sequence PassengerDropRoutine();
+    engine::Sequence PickPassengerRoutine();
+    engine::Sequence DropPassengerRoutine();
+    engine::Sequence CheckPointRoutine();
+
+private:
+    void LoadFuel();
+    void FindHighways();
+    engine::Sequence SpeakAfterAFrame(const char* text);
+    engine::Sequence PassengerPrompt(const char* text);
+
+    engine::Rigidbody* body_ = nullptr;
 };
 
 } // namespace brindor
