@@ -13,6 +13,7 @@
 #include "mission/SoundManager.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/bank/SoundBank.h"
 #include "platform/device/Device.h"
 #include "platform/input/HoldButton.h"
 #include "platform/input/InputSystem.h"
@@ -87,8 +88,19 @@ struct MissionScene {
         return s;
     }
 
+    // The game's sounds, made once for the whole test program.
+    static const engine::SoundBank& Bank() {
+        static const engine::SoundBank bank = [] {
+            engine::SoundBank b = engine::SoundBank::Make();
+            b.WaitUntilMade();
+            return b;
+        }();
+        return bank;
+    }
+
     explicit MissionScene(Setup s = {}) {
         engine::SetProgress(&store);
+        engine::SetSounds(&Bank());
         ResetClassWideValues();
         previousSpeaker = brindor::SetPromptSpeaker(
             [this](std::string_view text, engine::AudioSource&) { spoken.emplace_back(text); });
@@ -114,6 +126,7 @@ struct MissionScene {
         brindor::SetPromptSpeaker(previousSpeaker);
         engine::AudioListener::pause = false;
         engine::InputActions::Current() = {};
+        engine::SetSounds(nullptr);
         engine::SetProgress(nullptr);
     }
 
