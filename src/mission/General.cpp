@@ -10,6 +10,7 @@
 #include "mission/SceneSwitches.h"
 #include "mission/SoundManager.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/input/InputSystem.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/Progress.h"
@@ -310,7 +311,7 @@ void General::CheckWreckAndEmptyTank() {
         BusScript::fuel = 0;
         if (!once2 && !once) {
             once2 = true;
-            engine::Progress().SetInt(keys::Reverse, 0);
+            ResetReverse();
             OpenRefuelSection();
         }
     }
@@ -356,6 +357,13 @@ void General::SilenceAlarms() {
     }
     if (AlarmSound2) {
         AlarmSound2->setVolume(0);
+    }
+}
+
+void General::ResetReverse() {
+    engine::Progress().SetInt(keys::Reverse, 0);
+    if (engine::InputSystem* input = engine::InputSystem::Current()) {
+        input->setReverseGear(false);
     }
 }
 

@@ -237,6 +237,8 @@ private:
     // Takes the driving controls and the minimap away (panels, pause, end screens).
     void HideDrivingControls();
     void SilenceAlarms();
+    // Out of reverse gear whenever the HUD is taken away (pause, panels, end screens).
+    void ResetReverse();
     // The first step both end screens share; returns the time text they show.
     std::string BeginEndScreen();
 };

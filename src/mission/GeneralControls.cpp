@@ -194,7 +194,7 @@ void General::PauseButton() {
     gameObject().scene().runtime().clock().setTimeScale(0);
     _fuelRunning = true;
     engine::AudioListener::pause = true;
-    engine::Progress().SetInt(keys::Reverse, 0);
+    ResetReverse();
     Hide(mainPanel);
     Hide(mainContainer);
     Show(pausePanel);

@@ -71,7 +71,7 @@ std::string General::BeginEndScreen() {
     const MinutesSeconds split = SplitCountdown(TimeLeft);
     MinutesLeft = split.minutes;
     SecondsLeft = split.seconds;
-    engine::Progress().SetInt(keys::Reverse, 0);
+    ResetReverse();
     Hide(mainPanel);
     HideDrivingControls();
     return CountdownText(MinutesLeft, SecondsLeft);

@@ -79,7 +79,7 @@ void General::OpenDamageSection() {
 
 void General::FuelBarButton() {
     gamePlay = true;
-    engine::Progress().SetInt(keys::Reverse, 0);
+    ResetReverse();
     OpenRefuelSection();
 }
 

@@ -155,7 +155,11 @@ TEST(GeneralControls, PauseStopsGameTimeAndTheFuelBurnUntilResumed) {
         MissionScene t(s);
         t.StartDriving();
         t.Frames(1);
+        t.input.setReverseGear(true);
+        t.store.SetInt(test::keys::Reverse, 1);
         ASSERT_TRUE(t.Press("PauseButton"));
+        EXPECT_FALSE(t.input.reverseGear()) << "out of reverse with the HUD away";
+        EXPECT_EQ(t.store.GetInt(test::keys::Reverse), 0);
         EXPECT_EQ(t.rt.clock().timeScale(), 0.0f);
         EXPECT_TRUE(t.g()._fuelRunning);
         EXPECT_TRUE(engine::AudioListener::pause);
