@@ -50,6 +50,22 @@ TEST(GeneralEndFlow, TheCompleteScreenPaysTheRewardOnceAndUnlocksTheMission) {
     }
 }
 
+TEST(GeneralEndFlow, TheRewardTableIsTheOneTheGameLoaded) {
+    const brindor::content::GameData shipped = brindor::content::Data();
+    brindor::content::GameData data = shipped;
+    data.score[11] = 4321;
+    brindor::content::InstallGameData(data);
+    {
+        test::Setup s;
+        s.level = 12;
+        s.cash = 0;
+        MissionScene t(s);
+        Win(t);
+        EXPECT_EQ(t.store.GetInt(test::keys::CASH), 4321);
+    }
+    brindor::content::InstallGameData(shipped);
+}
+
 TEST(GeneralEndFlow, ReplayingACompletedMissionPaysAgain) {
     int cash = 0;
     for (int visit = 1; visit <= 2; ++visit) {

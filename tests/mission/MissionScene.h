@@ -17,7 +17,6 @@
 #include "platform/device/Device.h"
 #include "platform/input/HoldButton.h"
 #include "platform/input/InputSystem.h"
-#include "platform/log/Log.h"
 #include "platform/scene/Runtime.h"
 #include "platform/store/Progress.h"
 #include "platform/ui/Button.h"
@@ -59,14 +58,13 @@ struct Setup {
 // horn, lamps and smoke, the seven view cameras, the repair garage with six damaged models,
 // the fifty mission layouts with the played one on, the sound manager, and what the level
 // set-up writes (objective, countdown). Frames go as the game loop runs them (input, then
-// the runtime), 1/30 s each. Toasts, spoken prompts and log lines are kept.
+// the runtime), 1/30 s each. Toasts and spoken prompts are kept.
 struct MissionScene {
     static constexpr double kFrame = 1.0 / 30;
 
     engine::ProgressStore store;
     engine::ads::AdNetwork net{FastAds()};
     engine::Device device;
-    engine::LogCapture log;
     engine::Runtime rt;
     engine::InputSystem input{rt};
     std::vector<std::string> spoken;
