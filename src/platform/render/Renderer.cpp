@@ -4,6 +4,7 @@
 #include "platform/render/FrameGather.h"
 #include "platform/render/MemoryInfo.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/render/RenderOverlay.h"
 #include "platform/render/Window.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -123,6 +124,9 @@ void Renderer::Render(bool present) {
     stats_.sceneSize = counts.sceneSize;
     stats_.objectsDrawn = plan.objectsInView;
     stats_.staticBatches = static_cast<int>(plan.staticOpaque.size());
+    if (overlay_) {
+        overlay_->DrawOverlay(size);
+    }
     if (present) {
         if (onCaptured_) {
             auto callback = std::move(onCaptured_);

@@ -14,6 +14,7 @@
 namespace engine {
 
 class Camera;
+class RenderOverlay;
 class Window;
 class RenderBackend;
 class FrameGather;
@@ -80,6 +81,11 @@ public:
 
     const RenderStats& stats() const { return stats_; }
 
+    // What is drawn over the 3D scene every frame, after it and before the frame is read or
+    // shown (the UI overlay sets itself here); null for nothing. The renderer does not own it.
+    void SetOverlay(RenderOverlay* overlay) { overlay_ = overlay; }
+    RenderOverlay* overlay() const { return overlay_; }
+
     // FrameService
     void Draw() override;
     void SceneClosing(Scene& scene) override;
@@ -96,6 +102,7 @@ private:
     int mipmapLimit_ = 0;
     std::function<void(const Image&)> onCaptured_;
     RenderStats stats_;
+    RenderOverlay* overlay_ = nullptr;
     Renderer* previous_ = nullptr;
 };
 
