@@ -1,0 +1,192 @@
+#include "platform/render/uidraw/GlUiPass.h"
+
+#include "platform/render/GlProgram.h"
+#include "platform/render/GlShaders.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <epoxy/gl.h>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+const char* kVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aLocal;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec4 aShape;
+layout(location = 4) in vec3 aKind;
+uniform vec2 uWindow;
+out vec2 vLocal;
+out vec4 vColour;
+flat out vec4 vShape;
+flat out vec3 vKind;
+void main() {
+    vLocal = aLocal;
+    vColour = aColour;
+    vShape = aShape;
+    vKind = aKind;
+    gl_Position = vec4(aPosition.x / uWindow.x * 2.0 - 1.0, 1.0 - aPosition.y / uWindow.y * 2.0,
+                       0.0, 1.0);
+}
+)";
+
+// Shapes: the signed distance to a rounded box (a circle when the corner is half the side),
+// optionally hollowed to a rim and swept from the top. Glyphs: the atlas's distance field.
+const char* kFragment = R"(
+uniform sampler2D uAtlas;
+in vec2 vLocal;
+in vec4 vColour;
+flat in vec4 vShape;
+flat in vec3 vKind;
+out vec4 fragColour;
+const float kTurn = 6.2831853;
+const float kEdge = 0.5019608;
+void main() {
+    float coverage;
+    if (vKind.x > 0.5) {
+        float d = (texture(uAtlas, vLocal).r - kEdge) * vShape.x + vShape.z;
+        coverage = clamp(d / (2.0 * vShape.y) + 0.5, 0.0, 1.0);
+    } else {
+        vec2 q = abs(vLocal) - vShape.xy + vShape.z;
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
+        if (vShape.w > 0.0) {
+            d = abs(d + vShape.w * 0.5) - vShape.w * 0.5;
+        }
+        coverage = clamp(0.5 - d / (2.0 * max(vKind.z, 0.5)), 0.0, 1.0);
+        if (vKind.y >= 0.0) {
+            float a = atan(vLocal.x, -vLocal.y);
+            if (a < 0.0) {
+                a += kTurn;
+            }
+            if (a > vKind.y * kTurn) {
+                coverage = 0.0;
+            }
+        }
+    }
+    fragColour = vec4(vColour.rgb, vColour.a * coverage);
+}
+)";
+
+} // namespace
+
+struct GlUiPass::Gl {
+    GLuint program = 0;
+    GLint window = -1;
+    GLuint vao = 0, vertices = 0, indices = 0, atlas = 0;
+    std::size_t indexQuads = 0;
+    bool atlasMade = false;
+};
+
+GlUiPass::GlUiPass(bool gles) : gl_(std::make_unique<Gl>()) {
+    Gl& g = *gl_;
+    g.program = LinkProgram(glsl::Header(gles), kVertex, kFragment);
+    if (!g.program) {
+        return;
+    }
+    g.window = glGetUniformLocation(g.program, "uWindow");
+    glUseProgram(g.program);
+    glUniform1i(glGetUniformLocation(g.program, "uAtlas"), 0);
+    glGenVertexArrays(1, &g.vao);
+    glGenBuffers(1, &g.vertices);
+    glGenBuffers(1, &g.indices);
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
+    const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
+    auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, local)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(UiVertex, colour)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, shape)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, kind)));
+    glBindVertexArray(0);
+
+    glGenTextures(1, &g.atlas);
+    glBindTexture(GL_TEXTURE_2D, g.atlas);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+GlUiPass::~GlUiPass() {
+    Gl& g = *gl_;
+    glDeleteTextures(1, &g.atlas);
+    glDeleteBuffers(1, &g.vertices);
+    glDeleteBuffers(1, &g.indices);
+    glDeleteVertexArrays(1, &g.vao);
+    glDeleteProgram(g.program);
+}
+
+bool GlUiPass::ready() const {
+    return gl_->program != 0;
+}
+
+int GlUiPass::Draw(const UiDrawList& list, GlyphAtlas& atlas, glm::ivec2 windowSize) {
+    Gl& g = *gl_;
+    if (!g.program || list.empty() || windowSize.x <= 0 || windowSize.y <= 0) {
+        return 0;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, g.atlas);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GlyphAtlas::Rows rows = atlas.TakeChangedRows();
+    if (!g.atlasMade) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED,
+                     GL_UNSIGNED_BYTE, atlas.pixels());
+        g.atlasMade = true;
+    } else if (rows.count > 0) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, GlyphAtlas::kSize, rows.count, GL_RED,
+                        GL_UNSIGNED_BYTE,
+                        atlas.pixels() + static_cast<std::size_t>(rows.first) * GlyphAtlas::kSize);
+    }
+
+    const auto quads = static_cast<std::size_t>(list.quads());
+    glBindVertexArray(g.vao);
+    if (quads > g.indexQuads) {
+        std::size_t n = g.indexQuads ? g.indexQuads : 256;
+        while (n < quads) {
+            n *= 2;
+        }
+        std::vector<GLuint> index(n * 6);
+        for (std::size_t q = 0; q < n; ++q) {
+            const auto v = static_cast<GLuint>(q * 4);
+            const GLuint pattern[6] = {v, v + 1, v + 2, v, v + 2, v + 3};
+            std::copy(pattern, pattern + 6, index.begin() + static_cast<std::ptrdiff_t>(q * 6));
+        }
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(index.size() * sizeof(GLuint)), index.data(),
+                     GL_STATIC_DRAW);
+        g.indexQuads = n;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
+                 list.vertices.data(), GL_STREAM_DRAW);
+
+    glViewport(0, 0, windowSize.x, windowSize.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(g.program);
+    glUniform2f(g.window, static_cast<float>(windowSize.x), static_cast<float>(windowSize.y));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+
+    glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    return 1;
+}
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/render/uidraw/GlyphAtlas.h"
+#include "platform/render/uidraw/UiDrawList.h"
+
+#include <glm/glm.hpp>
+#include <memory>
+
+namespace engine {
+
+// Draws a UI draw list over the bound framebuffer with one shader and one draw call, and keeps
+// the glyph atlas's texture up to date. Made and used with the GL context current.
+class GlUiPass {
+public:
+    explicit GlUiPass(bool gles);
+    ~GlUiPass();
+    GlUiPass(const GlUiPass&) = delete;
+    GlUiPass& operator=(const GlUiPass&) = delete;
+
+    // False when the shader did not build (nothing is then drawn).
+    bool ready() const;
+    // Returns the draw calls made.
+    int Draw(const UiDrawList& list, GlyphAtlas& atlas, glm::ivec2 windowSize);
+
+private:
+    struct Gl;
+    std::unique_ptr<Gl> gl_;
+};
+
+} // namespace engine

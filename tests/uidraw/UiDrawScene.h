@@ -1,0 +1,90 @@
+#pragma once
+
+// Scenes built in code for the UI pass, and ways to read what it gathered.
+
+#include "platform/render/uidraw/GlyphAtlas.h"
+#include "platform/render/uidraw/UiDrawList.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/RectLayout.h"
+#include "platform/ui/Sprite.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace test {
+
+// A runtime with one scene built in code and opened at once.
+struct UiDrawScene {
+    engine::Runtime rt;
+
+    explicit UiDrawScene(std::function<void(engine::Scene&)> build) {
+        rt.scenes().Register(0, "uidraw", std::move(build));
+        rt.scenes().OpenNow(0);
+    }
+    engine::Scene& scene() { return rt.scene(); }
+};
+
+// An element hung from the top-left corner of its parent (or the canvas).
+inline engine::GameObject& Element(engine::Scene& s, const char* name, glm::vec2 at, glm::vec2 size,
+                                   engine::GameObject* parent = nullptr) {
+    engine::GameObject& o = s.CreateObject(name, parent);
+    o.AddComponent<engine::RectLayout>(glm::vec2{0, 0}, glm::vec2{0, 0}, at, size);
+    return o;
+}
+
+inline engine::Sprite& Paint(engine::GameObject& o, const char* style, glm::vec4 colour) {
+    engine::Sprite& sprite = o.AddComponent<engine::Sprite>(style);
+    sprite.colour = colour;
+    return sprite;
+}
+
+// The fonts are read once for the whole program.
+inline engine::GlyphAtlas& SharedAtlas() {
+    static engine::GlyphAtlas atlas;
+    return atlas;
+}
+
+// One gathered quad, read back: its corners' bounds in the window and, for shapes drawn
+// unturned, the shape it carries.
+struct QuadView {
+    glm::vec2 lo{0}, hi{0};
+    glm::vec2 centre{0}; // shapes: position minus local
+    glm::vec2 half{0};
+    engine::UiVertex first;
+    bool glyph = false;
+};
+
+inline std::vector<QuadView> Quads(const engine::UiDrawList& list) {
+    std::vector<QuadView> out;
+    for (std::size_t i = 0; i + 3 < list.vertices.size(); i += 4) {
+        QuadView q;
+        q.first = list.vertices[i];
+        q.lo = q.hi = q.first.position;
+        for (std::size_t k = i; k < i + 4; ++k) {
+            q.lo = glm::min(q.lo, list.vertices[k].position);
+            q.hi = glm::max(q.hi, list.vertices[k].position);
+        }
+        q.glyph = q.first.kind.x == engine::kGlyphQuad;
+        q.centre = q.first.position - q.first.local;
+        q.half = glm::vec2(q.first.shape);
+        out.push_back(q);
+    }
+    return out;
+}
+
+inline std::vector<QuadView> ShapeQuads(const engine::UiDrawList& list) {
+    std::vector<QuadView> all = Quads(list);
+    std::erase_if(all, [](const QuadView& q) { return q.glyph; });
+    return all;
+}
+
+inline std::vector<QuadView> GlyphQuads(const engine::UiDrawList& list) {
+    std::vector<QuadView> all = Quads(list);
+    std::erase_if(all, [](const QuadView& q) { return !q.glyph; });
+    return all;
+}
+
+} // namespace test
