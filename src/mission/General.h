@@ -204,7 +204,8 @@ public:
     void RepairBusButton();
     void CloseDamageRepairPanel();
     void CloseCongratulationsRepairButton();
-    void FillFuel(); // hook: a free refuel, applied next frame
+    void FillFuel();    // hook: a free refuel, applied next frame
+    void GrantRepair(); // hook: a free repair (the damaged model on, the workshop next frame)
     // The damaged model of the player's bus for the workshop, or null.
     engine::GameObject* DamagedModel() const;
 

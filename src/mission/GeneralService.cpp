@@ -152,6 +152,10 @@ void General::RepairBusButton() {
         Toast(kNoCashToast);
         return;
     }
+    GrantRepair();
+}
+
+void General::GrantRepair() {
     SetActive(DamagedModel(), true);
     _aboutToRepair = true;
 }

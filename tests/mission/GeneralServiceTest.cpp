@@ -241,11 +241,13 @@ TEST(GeneralService, TheFreeHooksRefuelAndRepairWithoutCash) {
     t.Frames(1);
     EXPECT_FLOAT_EQ(t.store.GetFloat(test::keys::FUEL), 0.75f);
 
-    // The repair video: the damaged model on, then a repair granted.
+    // The repair video: the damaged model on, then the five-second repair.
     t.SetHealth(0);
     t.Seconds(kFade);
-    t.g().DamagedModel()->SetActive(true);
-    t.g()._aboutToRepair = true;
+    t.g().GrantRepair();
+    EXPECT_TRUE(t.damaged[0]->activeSelf());
+    t.Frames(1);
+    EXPECT_TRUE(t.garage->activeSelf());
     t.Seconds(5.2 + kFade);
     EXPECT_TRUE(Up(t.g().CongratulationsContainer));
     EXPECT_EQ(t.store.GetInt(test::keys::CASH), 0);
