@@ -36,7 +36,7 @@ public:
     // Fuel burnt per frame while moving, and the extra burnt per frame while over the limit.
     static constexpr float kBurnPerFrame = 0.00005f;
     static constexpr float kOverSpeedBurnPerFrame = 0.0001f;
-    static constexpr float kMovingSpeed = 2;     // fuel burns at this reading and above
+    static constexpr float kMovingSpeed = 2;      // fuel burns at this reading and above
     static constexpr float kOverSpeedLimit = 110; // the speeding warning starts here
 
     // The highway sections on the port side ("H1") and the airport side ("H2"); looked up

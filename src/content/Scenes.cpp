@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/PushInitializationProcess.h"
+#include "content/GameplayScene.h"
 #include "content/SceneNames.h"
 #include "platform/provingground/ProvingGround.h"
 #include "platform/scene/Runtime.h"
@@ -47,7 +48,7 @@ void BuildEmpty(engine::Scene&) {}
 void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(kSplash, "Splash", BuildSplash);
     scenes.Register(kMainMenu, "MainMenu", BuildMainMenu);
-    scenes.Register(kGamePlay, "GamePlay", BuildEmpty);
+    scenes.Register(kGamePlay, "GamePlay", BuildGameplayScene);
     scenes.Register(kLoadingToMission, "Loading", BuildEmpty);
     scenes.Register(kLoadingToMenu, "LoadingHome", BuildEmpty);
     scenes.Register(kProvingGround, "proving-ground", engine::BuildProvingGround);
