@@ -2,6 +2,7 @@
 
 #include "content/GameplayBus.h"
 #include "content/GameplayHud.h"
+#include "content/RepairGarage.h"
 #include "content/TestLayout.h"
 #include "mission/GamePlayScript.h"
 #include "mission/General.h"
@@ -119,6 +120,7 @@ void BuildGameplayScene(engine::Scene& s) {
     auto& sounds = speech.AddComponent<SoundManager>();
     sounds.audioSourceTemplate = &speech.AddComponent<engine::AudioSource>();
     BuildGameplayHud(s, general);
+    BuildRepairGarage(s, general);
 
     setup.miniMap = dynamic_cast<engine::Minimap*>(general.miniMapCanvas);
     BuildGround(s, setup.miniMap);
