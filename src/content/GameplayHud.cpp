@@ -19,7 +19,7 @@ GameplayHud BuildGameplayHud(engine::Scene& scene, General& general) {
     hud::BuildMainPanel(root, general);
     hud::BuildDrivingControls(root, general);
     auto& fade = hud::Box(root, "fadeSprite", {{0.5f, 0.5f}, {0, 0}, {4000, 4000}},
-                          glm::vec4{0, 0, 0, 0}, "ui/veil");
+                          glm::vec4{0, 0, 0, 0}, "fade");
     auto& fadeTween = fade.gameObject().AddComponent<engine::AlphaTween>();
     fadeTween.duration = 0.5f; // forward fades the screen out, backward back in
     general.fadeSprite = &fade.gameObject();

@@ -21,7 +21,7 @@ void BuildDrivingControls(engine::GameObject& root, General& g) {
     g.cfCanvas = &rig;
 
     g.ButtonControl =
-        &Box(rig, "ButtonControl", {{0, 1}, {16, -16}, {288, 144}}, colour::kHudBox, "hud/plate")
+        &Box(rig, "ButtonControl", {{0, 1}, {16, -16}, {288, 144}}, colour::kHudBox, "glass_panel")
              .gameObject();
     g.leftButtonPosition = &Node(rig, "leftButtonPosition", kLeftButtonPlace);
     g.brakeButtonPosition = &Node(rig, "brakeButtonPosition", kBrakePlace);
@@ -38,7 +38,7 @@ void BuildDrivingControls(engine::GameObject& root, General& g) {
     engine::GameObject& view = Group(root, "touchGuiCamera");
     g.touchGuiCamera = &view;
     auto& wheel = Box(view, "steeringControl", {{0, 1}, {36, -172}, {200, 200}}, colour::kControl,
-                      "hud/steering_wheel");
+                      "steering_wheel");
     wheel.gameObject().AddComponent<engine::SteeringWheel>();
     g.steeringControl = &wheel.gameObject();
     g.steeringControl->SetActive(false);

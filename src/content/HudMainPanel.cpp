@@ -31,13 +31,13 @@ Gauge BuildGauge(engine::GameObject& parent, const char* name, float top, const 
                  const char* barName, const char* lampName, glm::vec4 barTint) {
     Gauge g{};
     g.box = &Box(parent, name, {{1, 0}, {-16, top}, {300, 40}}, colour::kHudBox).gameObject();
-    g.lamp = &Box(*g.box, lampName, {{0, 0.5f}, {6, 0}, {28, 28}}, colour::kRed, "hud/lamp")
+    g.lamp = &Box(*g.box, lampName, {{0, 0.5f}, {6, 0}, {28, 28}}, colour::kRed, "warning_lamp")
                   .gameObject();
     g.lamp->SetActive(false);
-    Text(*g.box, "Caption", {{0, 0.5f}, {40, 0}, {64, 30}}, caption, font::kCaption,
+    Text(*g.box, "Caption", {{0, 0.5f}, {40, 0}, {80, 30}}, caption, font::kCaption,
          colour::kDimText, engine::TextAlign::Left);
-    Box(*g.box, "Track", {{1, 0.5f}, {-8, 0}, {188, 18}}, colour::kTrack, "hud/bar");
-    g.bar = &Box(*g.box, barName, {{1, 0.5f}, {-8, 0}, {188, 18}}, barTint, "hud/bar");
+    Box(*g.box, "Track", {{1, 0.5f}, {-10, 0}, {168, 18}}, colour::kTrack, "bar_track");
+    g.bar = &Box(*g.box, barName, {{1, 0.5f}, {-10, 0}, {168, 18}}, barTint, "bar_fill");
     g.bar->fillMethod = engine::FillMethod::Horizontal;
     // Blinks while enabled: the bar's own alpha goes down and back up.
     auto& blink = g.bar->gameObject().AddComponent<engine::AlphaTween>();
@@ -58,8 +58,8 @@ engine::Button& BuildIndicator(engine::GameObject& parent, const char* name, flo
     engine::Button& b =
         Press(parent, name, place, "", handlerName, std::move(handler), colour::kHudBox);
     const Place full{{0.5f, 0.5f}, {0, 0}, place.size};
-    unlitFace = &Box(b.gameObject(), "Of", full, colour::kControl, "hud/indicator").gameObject();
-    litFace = &Box(b.gameObject(), "On", full, colour::kGreen, "hud/indicator_lit").gameObject();
+    unlitFace = &Box(b.gameObject(), "Of", full, colour::kControl, "button").gameObject();
+    litFace = &Box(b.gameObject(), "On", full, colour::kGreen, "button").gameObject();
     Text(b.gameObject(), "Arrow", full, arrow, font::kValue);
     litFace->SetActive(false);
     return b;
@@ -74,7 +74,7 @@ void BuildReadouts(engine::GameObject& main, General& g) {
 
     auto& countdown = Box(main, "Countdown", {{0.5f, 0}, {0, 16}, {240, 72}}, colour::kHudBox);
     g.TimeWarning = &Box(countdown.gameObject(), "TimeWarning", {{0, 0.5f}, {12, 0}, {28, 28}},
-                         colour::kRed, "hud/lamp")
+                         colour::kRed, "warning_lamp")
                          .gameObject();
     g.TimeWarning->SetActive(false);
     g.gamePlayTimerText = &Text(countdown.gameObject(), "gamePlayTimerText",
@@ -94,8 +94,8 @@ void BuildReadouts(engine::GameObject& main, General& g) {
     g.healthBarBlink = health.blink;
     g.DamageWarning = health.lamp;
 
-    auto& map =
-        Box(main, "MiniMapCanvas", {{0, 0}, {16, 112}, {180, 180}}, colour::kHudBox, "hud/minimap");
+    auto& map = Box(main, "MiniMapCanvas", {{0, 0}, {16, 112}, {180, 180}}, colour::kHudBox,
+                    "minimap_frame");
     g.miniMapCanvas = &map.gameObject().AddComponent<engine::Minimap>();
 }
 
@@ -139,8 +139,8 @@ void BuildHudButtons(engine::GameObject& main, General& g) {
     horn.AddReleaseListener("HornOf", [&g] { g.HornOf(); });
 
     // A pulsing halo behind the ignition until the engine is first started.
-    auto& halo = Box(main, "EngineStart", {{1, 1}, {-16, -208}, {136, 136}}, colour::kAmber,
-                     "hud/ignition_halo");
+    auto& halo =
+        Box(main, "EngineStart", {{1, 1}, {-16, -208}, {136, 136}}, colour::kAmber, "ring");
     auto& pulse = halo.gameObject().AddComponent<engine::AlphaTween>();
     pulse.from = 0.9f;
     pulse.to = 0.15f;
@@ -163,27 +163,28 @@ void BuildHudButtons(engine::GameObject& main, General& g) {
 }
 
 void BuildPrompts(engine::GameObject& panel, General& g) {
-    auto& speed = Box(panel, "SpeedPanel", {{0.5f, 0}, {0, 184}, {440, 60}}, colour::kRed);
-    Text(speed.gameObject(), "Text", {{0.5f, 0.5f}, {0, 0}, {420, 50}}, "OVER SPEED! SLOW DOWN",
-         font::kBody);
+    auto& speed =
+        Box(panel, "SpeedPanel", {{0.5f, 0}, {0, 184}, {kPromptWidth, 60}}, colour::kRed, "panel");
+    Text(speed.gameObject(), "Text", {{0.5f, 0.5f}, {0, 0}, {kPromptWidth - 24, 50}},
+         "OVER SPEED! SLOW DOWN", font::kButton);
     g.SpeedPanel = &PopPanel(speed.gameObject());
 
-    auto& caution =
-        Box(panel, "AlertOrCautionPanel", {{0.5f, 0}, {0, 252}, {kPromptWidth, 96}}, colour::kCard);
+    auto& caution = Box(panel, "AlertOrCautionPanel", {{0.5f, 0}, {0, 252}, {kPromptWidth, 96}},
+                        colour::kCard, "panel");
     g.AlertOrCautionLabel =
         &Text(caution.gameObject(), "AlertOrCautionLabel",
               {{0.5f, 0.5f}, {0, 0}, {kPromptWidth - 24, 84}}, "", font::kButton, colour::kAmber);
     g.AlertOrCautionPanel = &PopPanel(caution.gameObject());
 
     auto& park = Box(panel, "parkYourBusSprite", {{0.5f, 0}, {0, 356}, {kPromptWidth, 64}},
-                     colour::kHudBox, "hud/park_your_bus");
+                     colour::kHudBox, "glass_panel");
     Text(park.gameObject(), "Text", {{0.5f, 0.5f}, {0, 0}, {kPromptWidth - 24, 56}},
          "Park Your Bus Perfectly In Parking Area.", font::kCaption + 4);
     g.parkYourBusSprite = &park.gameObject();
     g.parkYourBusSprite->SetActive(false);
 
     auto& stop = Box(panel, "PickAndDropPassengerSprite", {{0.5f, 0}, {0, 428}, {kPromptWidth, 96}},
-                     colour::kHudBox, "hud/passengers");
+                     colour::kHudBox, "glass_panel");
     g.PickAndDropPassengerLabel =
         &Text(stop.gameObject(), "PickAndDropPassengerLabel",
               {{0.5f, 0.5f}, {0, 0}, {kPromptWidth - 24, 84}}, "", font::kButton);

@@ -62,9 +62,8 @@ void ModeButton(engine::GameObject& card, const char* name, float x, const char*
     engine::Button& b =
         Press(card, name, place, "", handlerName, std::move(handler), colour::kNeutral);
     const Place full{{0.5f, 0.5f}, {0, 0}, place.size};
-    simpleFace = &Box(b.gameObject(), "Simple", full, colour::kNeutral, "ui/button").gameObject();
-    pressedFace =
-        &Box(b.gameObject(), "Pressed", full, colour::kPrimary, "ui/button_lit").gameObject();
+    simpleFace = &Box(b.gameObject(), "Simple", full, colour::kNeutral, "button").gameObject();
+    pressedFace = &Box(b.gameObject(), "Pressed", full, colour::kPrimary, "button").gameObject();
     pressedFace->SetActive(false);
     Text(b.gameObject(), "Caption", full, caption, font::kButton);
 }
@@ -108,7 +107,7 @@ void BuildPausePanel(engine::GameObject& root, General& g) {
 
 void BuildCompletePanel(engine::GameObject& root, General& g) {
     engine::GameObject& panel = Modal(root, "completePanel", g.completePanel);
-    engine::GameObject& card = Card(panel, {600, 560}, "MISSION COMPLETE", colour::kGreen);
+    engine::GameObject& card = Card(panel, {600, 500}, "MISSION COMPLETE", colour::kGreen);
     g.earningsOnCompleteLabel =
         &ResultRow(card, "earningsOnCompleteLabel", 96, "EARNINGS", "0", nullptr);
     g.earningsOnCompleteLabel->colour = colour::kAmber;

@@ -57,13 +57,14 @@ void BuildServicePanel(engine::GameObject& root, General& g) {
         // Over the workshop view: a strip at the foot of the screen with the progress bar.
         engine::GameObject& section =
             Section(panel, "DamageRepairContainer", g.DamageRepairContainer, false);
-        auto& strip = Box(section, "Strip", {{0.5f, 1}, {0, -40}, {640, 120}}, colour::kCard);
+        auto& strip =
+            Box(section, "Strip", {{0.5f, 1}, {0, -40}, {640, 120}}, colour::kCard, "panel");
         Text(strip.gameObject(), "Text", {{0.5f, 0}, {0, 12}, {600, 40}}, "REPAIRING YOUR BUS",
              font::kBody);
         Box(strip.gameObject(), "Track", {{0.5f, 1}, {0, -24}, {560, 28}}, colour::kTrack,
-            "hud/bar");
+            "bar_track");
         g.BusRepairBar = &Box(strip.gameObject(), "BusRepairBar", {{0.5f, 1}, {0, -24}, {560, 28}},
-                              colour::kGreen, "hud/bar");
+                              colour::kGreen, "bar_fill");
         g.BusRepairBar->fillMethod = engine::FillMethod::Horizontal;
         g.BusRepairBar->setFillAmount(0);
     }

@@ -42,7 +42,7 @@ engine::Label& Text(engine::GameObject& parent, const char* name, Place place, s
 engine::Button& Press(engine::GameObject& parent, const char* name, Place place,
                       const char* caption, const char* handlerName, std::function<void()> handler,
                       glm::vec4 tint) {
-    engine::Sprite& face = Box(parent, name, place, tint, "ui/button");
+    engine::Sprite& face = Box(parent, name, place, tint, "button");
     engine::GameObject& o = face.gameObject();
     if (caption && *caption) {
         Text(o, "Caption", {{0.5f, 0.5f}, {0, 0}, place.size}, caption, font::kButton);
@@ -56,7 +56,7 @@ engine::Button& Press(engine::GameObject& parent, const char* name, Place place,
 
 engine::HoldButton& Hold(engine::GameObject& parent, const char* name, Place place,
                          const char* caption, engine::DriveRole role) {
-    engine::Sprite& face = Box(parent, name, place, colour::kControl, "ui/control");
+    engine::Sprite& face = Box(parent, name, place, colour::kControl, "button");
     engine::GameObject& o = face.gameObject();
     Text(o, "Caption", {{0.5f, 0.5f}, {0, 0}, place.size}, caption, font::kButton);
     return o.AddComponent<engine::HoldButton>(role);
@@ -80,14 +80,14 @@ engine::ScaleTween& PopPanel(engine::GameObject& panel) {
 
 void Backdrop(engine::GameObject& panel) {
     engine::Sprite& veil =
-        Box(panel, "Backdrop", {{0.5f, 0.5f}, {0, 0}, kVeilSize}, colour::kBackdrop, "ui/veil");
+        Box(panel, "Backdrop", {{0.5f, 0.5f}, {0, 0}, kVeilSize}, colour::kBackdrop, "fade");
     veil.gameObject().AddComponent<engine::PointerBlocker>();
 }
 
 engine::GameObject& Card(engine::GameObject& panel, glm::vec2 size, const char* title,
                          glm::vec4 titleTint) {
     engine::GameObject& card =
-        Box(panel, "Card", {{0.5f, 0.5f}, {0, 0}, size}, colour::kCard, "ui/card").gameObject();
+        Box(panel, "Card", {{0.5f, 0.5f}, {0, 0}, size}, colour::kCard, "panel").gameObject();
     card.AddComponent<engine::PointerBlocker>();
     Text(card, "Title", {{0.5f, 0}, {0, 20}, {size.x - 40, 56}}, title, font::kTitle, titleTint);
     return card;

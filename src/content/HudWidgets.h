@@ -55,7 +55,7 @@ engine::GameObject& Node(engine::GameObject& parent, const char* name, Place pla
 engine::GameObject& Group(engine::GameObject& parent, const char* name);
 
 engine::Sprite& Box(engine::GameObject& parent, const char* name, Place place, glm::vec4 tint,
-                    const char* spriteName = "ui/box");
+                    const char* spriteName = "glass_panel");
 engine::Label& Text(engine::GameObject& parent, const char* name, Place place, std::string text,
                     int fontSize = font::kBody, glm::vec4 tint = colour::kText,
                     engine::TextAlign align = engine::TextAlign::Centre);
