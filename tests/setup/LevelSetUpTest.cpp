@@ -70,6 +70,8 @@ TEST(LevelSetUp, SpawnsTheMissionsBusAtItsPointFacingItsHeading) {
             continue;
         }
 
+        const auto row = brindor::FindMission(mission);
+        EXPECT_EQ(run.general().gamePlayTimer, row->countdown) << "what the set-up writes";
         engine::GameObject& bus = *run.bus();
         EXPECT_STREQ(bus.GetComponent<engine::BusVehicle>()->profile.name,
                      engine::GarageBusProfiles()[std::size_t(c.model)].name);
@@ -85,7 +87,6 @@ TEST(LevelSetUp, SpawnsTheMissionsBusAtItsPointFacingItsHeading) {
 
         // Stands where it was put, with the briefing up and the engine not started.
         run.Seconds(3);
-        const auto row = brindor::FindMission(mission);
         const std::string objective(brindor::ObjectiveText(row->objective));
         EXPECT_EQ(run.general().ObjectiveText->text, objective);
         ASSERT_EQ(run.spoken.size(), 1u);
