@@ -4,6 +4,7 @@
 #include "app/FrameLoop.h"
 #include "app/InputRecording.h"
 #include "app/PushToasts.h"
+#include "app/RunReport.h"
 #include "content/GameData.h"
 #include "content/SceneNames.h"
 #include "content/Scenes.h"
@@ -21,6 +22,7 @@
 #include "platform/speech/SpeechService.h"
 #include "platform/store/Progress.h"
 #include "platform/store/ProgressService.h"
+#include "state/FirstRunDefaults.h"
 #include "state/Keys.h"
 
 #include <cstdio>
@@ -135,7 +137,12 @@ int Game::Run() {
     content::RegisterScenes(rt.scenes());
     int first = content::kSplash;
     if (options_.level > 0) {
-        // Straight into a mission, as if the menus had chosen it.
+        // Straight into a mission, as if the splash and menus had run and chosen it: a fresh
+        // install gets its starting cash, fuel and health first.
+        defaults::AtSplashStart();
+        defaults::FirstTimeSetUp();
+        defaults::AtMainMenuCreation();
+        defaults::AtMainMenuStart();
         engine::Progress().SetInt(keys::Level, options_.level);
         engine::Progress().SetInt(keys::SELECTEDBUS, options_.bus);
         first = content::kGamePlay;
@@ -171,6 +178,13 @@ int Game::Run() {
         RunWindowed(loop, options_.frames);
     }
     engine::Log::Info("ran " + std::to_string(rt.clock().frameCount()) + " frames");
+    if (options_.report) {
+        std::string error;
+        if (!WriteRunReport(rt, *options_.report, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+    }
     if (options_.record) {
         std::string error;
         if (!recorder.WriteTo(*options_.record, error)) {

@@ -37,7 +37,10 @@ public:
     float minutes = 0, seconds = 0;
     float TotalGameplayTime = 0;
     float TimeLeft = 0, MinutesLeft = 0, SecondsLeft = 0;
-    bool once = false;         // an end screen has been started
+    bool once = false; // an end screen has been started
+    // Which end screen this load started (for run reports; no rule reads it).
+    enum class EndScreen { None, Complete, Fail };
+    EndScreen endScreen = EndScreen::None;
     bool rewardGiven = false;  // the completion reward has been paid
     bool _fuelRunning = false; // the game is paused: no fuel burns
     bool _ignitionOn = false;

@@ -78,6 +78,7 @@ std::string General::BeginEndScreen() {
 }
 
 engine::Sequence General::GameOverScreen() {
+    endScreen = EndScreen::Fail;
     const std::string time = BeginEndScreen();
     co_await engine::RealSeconds{0.5f};
     co_await engine::GameSeconds{1.5f};
@@ -94,6 +95,7 @@ engine::Sequence General::GameOverScreen() {
 }
 
 engine::Sequence General::LevelCompleteScreen() {
+    endScreen = EndScreen::Complete;
     const std::string time = BeginEndScreen();
     StartSequence(LevelUnlockComplete());
     co_await engine::RealSeconds{0.5f};

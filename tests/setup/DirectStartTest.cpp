@@ -27,10 +27,10 @@ TEST(DirectStart, LevelAndBusOpenTheMissionWithThatBus) {
         engine::ProgressStore store(dir / "progress.db");
         EXPECT_EQ(store.GetInt(keys::Level), 6);
         EXPECT_EQ(store.GetInt(keys::SELECTEDBUS), 3);
-        // Only the bus controller writes HEALTH in a run that never saw the menus.
-        EXPECT_TRUE(store.HasKey(keys::HEALTH));
         EXPECT_EQ(store.GetFloat(keys::HEALTH), 1.0f);
-        EXPECT_FALSE(store.HasKey(keys::CASH)) << "the main menu never opened";
+        // A direct start stands in for the menus, first-run values included.
+        EXPECT_EQ(store.GetInt(keys::CASH), 1000);
+        EXPECT_EQ(store.GetInt(keys::MissionCompleteKey(49)), 1);
     }
     fs::remove_all(dir);
 }

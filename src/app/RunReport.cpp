@@ -1,0 +1,64 @@
+#include "app/RunReport.h"
+
+#include "mission/General.h"
+#include "platform/scene/Runtime.h"
+#include "platform/store/Progress.h"
+#include "state/Keys.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace brindor::app {
+
+std::string RunReportJson(engine::Runtime& runtime) {
+    nlohmann::ordered_json j;
+    auto& store = engine::Progress();
+    const bool hasScene = runtime.scenes().hasActive();
+    j["scene"] = hasScene ? runtime.scene().buildIndex() : -1;
+    j["sceneName"] = hasScene ? runtime.scene().name() : "";
+    j["level"] = store.GetInt(keys::Level);
+    j["bus"] = store.GetInt(keys::SELECTEDBUS);
+    std::string outcome = "none";
+    std::string failReason;
+    nlohmann::json countdown = nullptr;
+    General* general = hasScene ? runtime.scene().FindObjectOfType<General>(true) : nullptr;
+    if (general) {
+        if (general->endScreen == General::EndScreen::Complete) {
+            outcome = "complete";
+        } else if (general->endScreen == General::EndScreen::Fail) {
+            outcome = "fail";
+        }
+        if (general->failReasonText) {
+            failReason = general->failReasonText->text;
+        }
+        countdown = general->gamePlayTimer;
+    }
+    j["outcome"] = outcome;
+    j["failReason"] = failReason;
+    j["countdownLeft"] = countdown;
+    j["cash"] = store.GetInt(keys::CASH);
+    j["fuel"] = store.GetFloat(keys::FUEL);
+    j["health"] = store.GetFloat(keys::HEALTH);
+    j["frames"] = runtime.clock().frameCount();
+    if (engine::GameObject* bus = hasScene ? runtime.scene().FindWithTag("Player") : nullptr) {
+        const glm::vec3 p = bus->position();
+        j["busPosition"] = {p.x, p.y, p.z};
+    } else {
+        j["busPosition"] = nullptr;
+    }
+    return j.dump(2) + "\n";
+}
+
+bool WriteRunReport(engine::Runtime& runtime, const std::filesystem::path& file,
+                    std::string& error) {
+    std::ofstream out(file, std::ios::trunc);
+    out << RunReportJson(runtime);
+    out.close();
+    if (!out) {
+        error = "The report could not be written to " + file.string() + ".";
+        return false;
+    }
+    return true;
+}
+
+} // namespace brindor::app

@@ -1,0 +1,66 @@
+// Whole missions played from recorded input through the game binary, read back from its
+// report: the same file gives the same run, a win pays, a fall into the water fails.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ReplayResult {
+    int exitCode = -1;
+    nlohmann::json report;
+};
+
+ReplayResult Replay(const std::string& recording, int frames) {
+    char tmpl[] = "/tmp/brindor-replay-XXXXXX";
+    const fs::path dir = mkdtemp(tmpl);
+    const fs::path report = dir / "report.json";
+    const std::string cmd = std::string(BRINDOR_EXE) + " --headless --level 1 --bus 0 --replay " +
+                            std::string(REPLAYS) + "/" + recording + " --frames " +
+                            std::to_string(frames) + " --report " + report.string() +
+                            " --data-dir " + dir.string() + " > " + (dir / "log").string() +
+                            " 2>&1";
+    ReplayResult r;
+    r.exitCode = WEXITSTATUS(std::system(cmd.c_str()));
+    std::ifstream in(report);
+    if (in) {
+        r.report = nlohmann::json::parse(in, nullptr, false);
+    }
+    fs::remove_all(dir);
+    return r;
+}
+
+} // namespace
+
+TEST(ReplayRun, StoppingAtTheStandWinsAndPaysTheReward) {
+    const ReplayResult r = Replay("mission1_stand.txt", 400);
+    ASSERT_EQ(r.exitCode, 0);
+    ASSERT_TRUE(r.report.is_object());
+    EXPECT_EQ(r.report["outcome"], "complete");
+    EXPECT_EQ(r.report["cash"], 1000 + 500) << "starting cash plus mission 1's reward";
+    EXPECT_LT(r.report["countdownLeft"].get<double>(), 150.0) << "the countdown ran";
+    EXPECT_EQ(r.report["frames"], 400);
+}
+
+TEST(ReplayRun, TheSameRecordingGivesTheSameRun) {
+    const ReplayResult a = Replay("mission1_stand.txt", 300);
+    const ReplayResult b = Replay("mission1_stand.txt", 300);
+    ASSERT_TRUE(a.report.is_object() && b.report.is_object());
+    EXPECT_EQ(a.report["busPosition"], b.report["busPosition"]);
+    EXPECT_EQ(a.report["countdownLeft"], b.report["countdownLeft"]);
+    EXPECT_EQ(a.report["fuel"], b.report["fuel"]);
+    EXPECT_NE(a.report["busPosition"][2], 0.0) << "the bus moved";
+}
+
+TEST(ReplayRun, DrivingOnIntoTheWaterFails) {
+    const ReplayResult r = Replay("mission1_water.txt", 400);
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.report["outcome"], "fail");
+    EXPECT_EQ(r.report["failReason"], "You fell Into Water!");
+    EXPECT_EQ(r.report["cash"], 1000) << "a lost mission pays nothing";
+}
