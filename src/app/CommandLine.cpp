@@ -22,7 +22,6 @@ std::string UsageText() {
            "  --data-dir DIR      keep saved progress in DIR\n"
            "  --scene NAME        open a named scene (proving-ground, world)\n"
            "  --level N --bus B   start mission N (1-50) with bus B (0-5) directly\n"
-           "  --autopilot         let the built-in driver play the chosen mission\n"
            "  --fullscreen        start in fullscreen (F11 toggles)\n"
            "  --record FILE       write every input of the run to FILE\n"
            "  --replay FILE       play a recording back instead of live input\n"
@@ -49,8 +48,6 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         };
         if (a == "--headless") {
             o.headless = true;
-        } else if (a == "--autopilot") {
-            o.autopilot = true;
         } else if (a == "--verbose") {
             o.verbose = true;
         } else if (a == "--fullscreen") {

@@ -16,7 +16,6 @@ struct Options {
     std::string scene; // a named scene to open instead of the splash
     int level = 0;     // open this mission directly (with `bus`)
     int bus = -1;
-    bool autopilot = false;
     bool verbose = false;
     bool help = false;
     bool windowed = false;
