@@ -4,9 +4,13 @@
 #include "ads/PushInitializationProcess.h"
 #include "content/GameplayScene.h"
 #include "content/SceneNames.h"
+#include "menus/LevelsManager.h"
+#include "mission/MissionTable.h"
 #include "platform/provingground/ProvingGround.h"
 #include "platform/scene/Runtime.h"
+#include "platform/store/Progress.h"
 #include "state/FirstRunDefaults.h"
+#include "state/Keys.h"
 
 namespace brindor::content {
 
@@ -22,12 +26,25 @@ struct SplashStandIn : engine::Component {
     }
 };
 
+// Until the menus exist, the menu goes straight on to the mission last chosen (the first one
+// on a fresh install), through the loading screen.
 struct MainMenuStandIn : engine::Component {
     void OnCreated() override { defaults::AtMainMenuCreation(); }
     void OnStart() override {
         defaults::AtMainMenuStart();
         defaults::DailyGiftFirstStart();
+        const int level = engine::Progress().GetInt(keys::Level);
+        if (level < 1 || level > kMissionCount) {
+            engine::Progress().SetInt(keys::Level, 1);
+        }
+        LevelsManager::LevelToLoad = kGamePlay;
+        engine::Scenes().LoadScene(kLoadingToMission);
     }
+};
+
+// The loading screens open the scene LevelsManager::LevelToLoad names, a frame later.
+struct LoadingStandIn : engine::Component {
+    void OnStart() override { engine::Scenes().LoadScene(LevelsManager::LevelToLoad); }
 };
 
 void BuildSplash(engine::Scene& s) {
@@ -41,7 +58,9 @@ void BuildSplash(engine::Scene& s) {
 void BuildMainMenu(engine::Scene& s) {
     s.CreateObject("MainMenu").AddComponent<MainMenuStandIn>();
 }
-void BuildEmpty(engine::Scene&) {}
+void BuildLoading(engine::Scene& s) {
+    s.CreateObject("Loading").AddComponent<LoadingStandIn>();
+}
 
 } // namespace
 
@@ -49,8 +68,8 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(kSplash, "Splash", BuildSplash);
     scenes.Register(kMainMenu, "MainMenu", BuildMainMenu);
     scenes.Register(kGamePlay, "GamePlay", BuildGameplayScene);
-    scenes.Register(kLoadingToMission, "Loading", BuildEmpty);
-    scenes.Register(kLoadingToMenu, "LoadingHome", BuildEmpty);
+    scenes.Register(kLoadingToMission, "Loading", BuildLoading);
+    scenes.Register(kLoadingToMenu, "LoadingHome", BuildLoading);
     scenes.Register(kProvingGround, "proving-ground", engine::BuildProvingGround);
 }
 

@@ -45,7 +45,15 @@ int RunGame(const std::string& args, std::string* output = nullptr, const std::s
 
 TEST(HeadlessRun, AFreshInstallReachesTheMenuWithStartingProgress) {
     TempDir dir;
-    ASSERT_EQ(RunGame("--headless --frames 5 --data-dir " + dir.path.string()), 0);
+    const fs::path report = dir.path / "report.json";
+    ASSERT_EQ(RunGame("--headless --frames 8 --report " + report.string() + " --data-dir " +
+                      dir.path.string()),
+              0);
+    // Splash, menu and loading screen hand on to the first mission.
+    std::ifstream in(report);
+    const std::string json(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(json.find("\"sceneName\": \"GamePlay\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"level\": 1,"), std::string::npos) << json;
     engine::ProgressStore store(dir.path / "progress.db");
     EXPECT_EQ(store.GetInt(keys::CASH), 1000);
     EXPECT_FLOAT_EQ(store.GetFloat(keys::FUEL), 1.0f);
