@@ -194,9 +194,9 @@ TEST_F(OverlayPixels, DrawsTheHudOverTheSky) {
     EXPECT_EQ(Count(before, captionRows, Light), 0);
     EXPECT_EQ(Count(img, {100, 293, 540, 299}, Light), 0) << "a gap between the two";
 
-    // All of it in one draw call.
+    // Nothing here overlaps text drawn before it: one run of shapes, one of glyphs.
     EXPECT_TRUE(overlay_->stats().drawn);
-    EXPECT_EQ(overlay_->stats().drawCalls, 1);
+    EXPECT_EQ(overlay_->stats().drawCalls, 2);
     EXPECT_GT(overlay_->stats().quads, 30);
     EXPECT_EQ(overlay_->stats().labels, 2);
 }

@@ -47,30 +47,43 @@ inline engine::GlyphAtlas& SharedAtlas() {
     return atlas;
 }
 
-// One gathered quad, read back: its corners' bounds in the window and, for shapes drawn
-// unturned, the shape it carries.
+// One gathered shape or glyph, read back: its quads' bounds in the window and, for shapes
+// drawn unturned, the shape it carries. A shape may go out as several quads (a rim leaves its
+// middle out); those are read as one.
 struct QuadView {
     glm::vec2 lo{0}, hi{0};
     glm::vec2 centre{0}; // shapes: position minus local
     glm::vec2 half{0};
     engine::UiVertex first;
     bool glyph = false;
+    int quads = 0;
 };
 
 inline std::vector<QuadView> Quads(const engine::UiDrawList& list) {
     std::vector<QuadView> out;
     for (std::size_t i = 0; i + 3 < list.vertices.size(); i += 4) {
-        QuadView q;
-        q.first = list.vertices[i];
-        q.lo = q.hi = q.first.position;
+        const engine::UiVertex& v = list.vertices[i];
+        const glm::vec2 centre = v.position - v.local;
+        const bool glyph = v.kind.x == engine::kGlyphQuad;
+        const bool sameShape =
+            !out.empty() && !glyph && !out.back().glyph && out.back().first.shape == v.shape &&
+            out.back().first.kind == v.kind &&
+            glm::all(glm::lessThan(glm::abs(out.back().centre - centre), glm::vec2(1e-3f)));
+        if (!sameShape) {
+            QuadView q;
+            q.first = v;
+            q.lo = q.hi = v.position;
+            q.glyph = glyph;
+            q.centre = centre;
+            q.half = glm::vec2(v.shape);
+            out.push_back(q);
+        }
+        QuadView& q = out.back();
+        ++q.quads;
         for (std::size_t k = i; k < i + 4; ++k) {
             q.lo = glm::min(q.lo, list.vertices[k].position);
             q.hi = glm::max(q.hi, list.vertices[k].position);
         }
-        q.glyph = q.first.kind.x == engine::kGlyphQuad;
-        q.centre = q.first.position - q.first.local;
-        q.half = glm::vec2(q.first.shape);
-        out.push_back(q);
     }
     return out;
 }

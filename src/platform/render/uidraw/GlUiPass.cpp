@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <epoxy/gl.h>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -33,39 +34,46 @@ void main() {
 }
 )";
 
-// Shapes: the signed distance to a rounded box (a circle when the corner is half the side),
-// optionally hollowed to a rim and swept from the top. Glyphs: the atlas's distance field.
-const char* kFragment = R"(
-uniform sampler2D uAtlas;
+// The signed distance to a rounded box (a circle when the corner is half the side),
+// optionally hollowed to a rim and swept from the top.
+const char* kShapeFragment = R"(
 in vec2 vLocal;
 in vec4 vColour;
 flat in vec4 vShape;
 flat in vec3 vKind;
 out vec4 fragColour;
 const float kTurn = 6.2831853;
-const float kEdge = 0.5019608;
 void main() {
-    float coverage;
-    if (vKind.x > 0.5) {
-        float d = (texture(uAtlas, vLocal).r - kEdge) * vShape.x + vShape.z;
-        coverage = clamp(d / (2.0 * vShape.y) + 0.5, 0.0, 1.0);
-    } else {
-        vec2 q = abs(vLocal) - vShape.xy + vShape.z;
-        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
-        if (vShape.w > 0.0) {
-            d = abs(d + vShape.w * 0.5) - vShape.w * 0.5;
+    vec2 q = abs(vLocal) - vShape.xy + vShape.z;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
+    if (vShape.w > 0.0) {
+        d = abs(d + vShape.w * 0.5) - vShape.w * 0.5;
+    }
+    float coverage = clamp(0.5 - d / (2.0 * max(vKind.z, 0.5)), 0.0, 1.0);
+    if (vKind.y >= 0.0) {
+        float a = atan(vLocal.x, -vLocal.y);
+        if (a < 0.0) {
+            a += kTurn;
         }
-        coverage = clamp(0.5 - d / (2.0 * max(vKind.z, 0.5)), 0.0, 1.0);
-        if (vKind.y >= 0.0) {
-            float a = atan(vLocal.x, -vLocal.y);
-            if (a < 0.0) {
-                a += kTurn;
-            }
-            if (a > vKind.y * kTurn) {
-                coverage = 0.0;
-            }
+        if (a > vKind.y * kTurn) {
+            coverage = 0.0;
         }
     }
+    fragColour = vec4(vColour.rgb, vColour.a * coverage);
+}
+)";
+
+// The atlas's distance field, with its edge blurred and pushed out for shadows.
+const char* kGlyphFragment = R"(
+uniform sampler2D uAtlas;
+in vec2 vLocal;
+in vec4 vColour;
+flat in vec4 vShape;
+out vec4 fragColour;
+const float kEdge = 0.5019608;
+void main() {
+    float d = (texture(uAtlas, vLocal).r - kEdge) * vShape.x + vShape.z;
+    float coverage = clamp(d / (2.0 * vShape.y) + 0.5, 0.0, 1.0);
     fragColour = vec4(vColour.rgb, vColour.a * coverage);
 }
 )";
@@ -73,8 +81,8 @@ void main() {
 } // namespace
 
 struct GlUiPass::Gl {
-    GLuint program = 0;
-    GLint window = -1;
+    GLuint shapes = 0, glyphs = 0;
+    GLint shapesWindow = -1, glyphsWindow = -1;
     GLuint vao = 0, vertices = 0, indices = 0, atlas = 0;
     std::size_t indexQuads = 0;
     bool atlasMade = false;
@@ -82,13 +90,16 @@ struct GlUiPass::Gl {
 
 GlUiPass::GlUiPass(bool gles) : gl_(std::make_unique<Gl>()) {
     Gl& g = *gl_;
-    g.program = LinkProgram(glsl::Header(gles), kVertex, kFragment);
-    if (!g.program) {
+    const std::string header = glsl::Header(gles);
+    g.shapes = LinkProgram(header, kVertex, kShapeFragment);
+    g.glyphs = LinkProgram(header, kVertex, kGlyphFragment);
+    if (!g.shapes || !g.glyphs) {
         return;
     }
-    g.window = glGetUniformLocation(g.program, "uWindow");
-    glUseProgram(g.program);
-    glUniform1i(glGetUniformLocation(g.program, "uAtlas"), 0);
+    g.shapesWindow = glGetUniformLocation(g.shapes, "uWindow");
+    g.glyphsWindow = glGetUniformLocation(g.glyphs, "uWindow");
+    glUseProgram(g.glyphs);
+    glUniform1i(glGetUniformLocation(g.glyphs, "uAtlas"), 0);
     glGenVertexArrays(1, &g.vao);
     glGenBuffers(1, &g.vertices);
     glGenBuffers(1, &g.indices);
@@ -124,16 +135,17 @@ GlUiPass::~GlUiPass() {
     glDeleteBuffers(1, &g.vertices);
     glDeleteBuffers(1, &g.indices);
     glDeleteVertexArrays(1, &g.vao);
-    glDeleteProgram(g.program);
+    glDeleteProgram(g.shapes);
+    glDeleteProgram(g.glyphs);
 }
 
 bool GlUiPass::ready() const {
-    return gl_->program != 0;
+    return gl_->shapes != 0 && gl_->glyphs != 0;
 }
 
 int GlUiPass::Draw(const UiDrawList& list, GlyphAtlas& atlas, glm::ivec2 windowSize) {
     Gl& g = *gl_;
-    if (!g.program || list.empty() || windowSize.x <= 0 || windowSize.y <= 0) {
+    if (!ready() || list.empty() || windowSize.x <= 0 || windowSize.y <= 0) {
         return 0;
     }
     glActiveTexture(GL_TEXTURE0);
@@ -177,16 +189,30 @@ int GlUiPass::Draw(const UiDrawList& list, GlyphAtlas& atlas, glm::ivec2 windowS
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(g.program);
-    glUniform2f(g.window, static_cast<float>(windowSize.x), static_cast<float>(windowSize.y));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+    const auto w = static_cast<float>(windowSize.x), h = static_cast<float>(windowSize.y);
+    glUseProgram(g.glyphs);
+    glUniform2f(g.glyphsWindow, w, h);
+    glUseProgram(g.shapes);
+    glUniform2f(g.shapesWindow, w, h);
+    bool glyphsInUse = false;
+    int calls = 0;
+    for (const UiBatch& b : list.batches) {
+        if (b.glyphs != glyphsInUse) {
+            glUseProgram(b.glyphs ? g.glyphs : g.shapes);
+            glyphsInUse = b.glyphs;
+        }
+        const auto offset = static_cast<std::size_t>(b.firstQuad) * 6 * sizeof(GLuint);
+        glDrawElements(GL_TRIANGLES, b.quads * 6, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(offset));
+        ++calls;
+    }
 
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    return 1;
+    return calls;
 }
 
 } // namespace engine

@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// Draws a UI draw list over the bound framebuffer with one shader and one draw call, and keeps
-// the glyph atlas's texture up to date. Made and used with the GL context current.
+// Draws a UI draw list over the bound framebuffer, a draw call per batch (shapes and glyphs
+// have a shader each; see BatchByKind), and keeps the glyph atlas's texture up to date. Made
+// and used with the GL context current.
 class GlUiPass {
 public:
     explicit GlUiPass(bool gles);
@@ -19,7 +20,7 @@ public:
 
     // False when the shader did not build (nothing is then drawn).
     bool ready() const;
-    // Returns the draw calls made.
+    // Draws the list's batches (none when it has not been batched). Returns the draw calls.
     int Draw(const UiDrawList& list, GlyphAtlas& atlas, glm::ivec2 windowSize);
 
 private:

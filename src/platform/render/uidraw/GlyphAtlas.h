@@ -32,8 +32,8 @@ struct Glyph {
 };
 
 // Signed-distance bitmaps of the UI's glyphs, made with stb_truetype on first use and packed
-// into one single-channel atlas shared by every size and both weights, so a frame's text and
-// shapes go out in one draw call. Sizes come in buckets: a glyph is made once at the bucket
+// into one single-channel atlas shared by every size and both weights, so all of a frame's
+// text can go out in one draw call. Sizes come in buckets: a glyph is made once at the bucket
 // size nearest above the size asked for and scaled to it, which a distance field takes well.
 // A code point neither face has draws as U+FFFD (or "?").
 class GlyphAtlas {

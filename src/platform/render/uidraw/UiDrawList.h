@@ -24,17 +24,33 @@ struct UiVertex {
 inline constexpr float kShapeQuad = 0;
 inline constexpr float kGlyphQuad = 1;
 
-// A frame's UI as quads (four vertices each, drawn as two triangles), back to front.
+// A run of quads of one kind, drawn by one draw call.
+struct UiBatch {
+    bool glyphs = false;
+    int firstQuad = 0;
+    int quads = 0;
+};
+
+// A frame's UI as quads (four vertices each, drawn as two triangles), back to front. Until
+// BatchByKind runs there is one batch of everything, in drawing order.
 struct UiDrawList {
     std::vector<UiVertex> vertices;
     int glyphQuads = 0;
+    std::vector<UiBatch> batches;
 
     int quads() const { return static_cast<int>(vertices.size() / 4); }
     bool empty() const { return vertices.empty(); }
     void Clear() {
         vertices.clear();
         glyphQuads = 0;
+        batches.clear();
     }
 };
+
+// Regroups the quads into runs of shapes and runs of glyphs, so that each kind is drawn by
+// its own (cheaper) shader, with as few runs as the picture allows: a shape moves ahead of
+// the glyphs before it unless it overlaps one of them, so everything that overlaps is still
+// drawn in its order. Fills `batches`.
+void BatchByKind(UiDrawList& list);
 
 } // namespace engine

@@ -68,6 +68,7 @@ const UiDrawList& UiOverlay::Gather(glm::ivec2 windowSize) {
         list_.Clear();
         r = GatherUi(runtime_.scene(), extras, fit_, atlas, list_);
     }
+    BatchByKind(list_);
     stats_.quads = list_.quads();
     stats_.glyphQuads = list_.glyphQuads;
     stats_.widgets = r.widgets;

@@ -36,7 +36,8 @@ struct UiOverlayStats {
 // order, in the 1280 × 720 canvas fitted to the window (FitCanvasToWindow), then the keyboard
 // and gamepad focus outline (InputSystem::Current()), the letterbox bars, the caption line
 // (Speech().captions(), when captions are on) and the device's notice bubble
-// (Device::Current().toasts()). One draw call a frame.
+// (Device::Current().toasts()). A few draw calls a frame: one per run of shapes or of glyphs
+// (BatchByKind).
 //
 // Make it after the renderer and destroy it before: it sets itself as the renderer's overlay.
 // With a null window the renderer draws nothing, and neither does this.
@@ -53,7 +54,7 @@ public:
     const UiOverlayStats& stats() const { return stats_; }
 
     // What the overlay would draw now over a window of this size, without GL: the same
-    // gathering a frame does (tools and tests read the quads).
+    // gathering and batching a frame does (tools and benchmarks read the quads).
     const UiDrawList& Gather(glm::ivec2 windowSize);
 
     void DrawOverlay(glm::ivec2 windowSize) override;

@@ -27,22 +27,44 @@ void UiPainter::Shape(const ShapeQuad& q) {
     if (!Cut(lo, hi)) {
         return;
     }
-    const float height = fullHi.y - fullLo.y;
-    const glm::vec4 top = glm::mix(q.top, q.bottom, (lo.y - fullLo.y) / height);
-    const glm::vec4 bottom = glm::mix(q.top, q.bottom, (hi.y - fullLo.y) / height);
     const float corner = std::min(q.corner, std::min(q.half.x, q.half.y));
     const glm::vec4 shape{q.half, corner, q.rim};
     const glm::vec3 kind{kShapeQuad, q.radial < 0 ? -1.0f : std::min(q.radial, 1.0f), q.softness};
-    const glm::vec2 corners[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
-    for (int i = 0; i < 4; ++i) {
-        UiVertex v;
-        v.position = turn_(corners[i]);
-        v.local = corners[i] - q.centre;
-        v.colour = ToBytes(i < 2 ? top : bottom);
-        v.shape = shape;
-        v.kind = kind;
-        out_.vertices.push_back(v);
+    const float height = fullHi.y - fullLo.y;
+    auto colourAt = [&](float y) { return glm::mix(q.top, q.bottom, (y - fullLo.y) / height); };
+    auto emit = [&](glm::vec2 a, glm::vec2 b) {
+        if (a.x >= b.x || a.y >= b.y) {
+            return;
+        }
+        const glm::u8vec4 top = ToBytes(colourAt(a.y)), bottom = ToBytes(colourAt(b.y));
+        const glm::vec2 corners[4] = {a, {b.x, a.y}, b, {a.x, b.y}};
+        for (int i = 0; i < 4; ++i) {
+            UiVertex v;
+            v.position = turn_(corners[i]);
+            v.local = corners[i] - q.centre;
+            v.colour = i < 2 ? top : bottom;
+            v.shape = shape;
+            v.kind = kind;
+            out_.vertices.push_back(v);
+        }
+    };
+    if (q.rim > 0) {
+        // A rim draws nothing deep inside its outline: the box inscribed in the shape shrunk
+        // by the rim and its edge is left out, and four strips go round it.
+        const float k = q.rim + q.softness + 1.5f;
+        const float shrunkCorner = std::max(corner - k, 0.0f);
+        const glm::vec2 hole = q.half - k - shrunkCorner * (1.0f - 0.70710678f);
+        if (hole.x > 4 && hole.y > 4) {
+            const glm::vec2 holeLo = glm::clamp(q.centre - hole, lo, hi);
+            const glm::vec2 holeHi = glm::clamp(q.centre + hole, lo, hi);
+            emit(lo, {hi.x, holeLo.y});
+            emit({lo.x, holeHi.y}, hi);
+            emit({lo.x, holeLo.y}, {holeLo.x, holeHi.y});
+            emit({holeHi.x, holeLo.y}, {hi.x, holeHi.y});
+            return;
+        }
     }
+    emit(lo, hi);
 }
 
 void UiPainter::Glyph(const GlyphQuad& q) {

@@ -1,0 +1,102 @@
+#include "platform/render/uidraw/UiDrawList.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+struct Box {
+    glm::vec2 lo, hi;
+    bool Overlaps(const Box& o) const {
+        return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y;
+    }
+};
+
+// Where a quad can colour pixels: its corners' bounds, less the margin round the outline
+// where nothing is drawn (unless the quad is turned, when the bounds are kept whole).
+Box VisibleBox(const UiVertex* v) {
+    Box b{v[0].position, v[0].position};
+    for (int i = 1; i < 4; ++i) {
+        b.lo = glm::min(b.lo, v[i].position);
+        b.hi = glm::max(b.hi, v[i].position);
+    }
+    if (v[1].position.y != v[0].position.y || v[3].position.x != v[0].position.x) {
+        return b;
+    }
+    if (v->kind.x == kGlyphQuad) {
+        // The distance field reaches `spread` past the outline; the edge blur and the grow
+        // bring coverage only part of the way out.
+        const float spread = v->shape.x * (128.0f / 255.0f);
+        const float inset = std::max(0.0f, spread - v->shape.y - v->shape.z - 0.5f);
+        b.lo += inset;
+        b.hi -= inset;
+        return b;
+    }
+    // A shape covers its outline and its blurred edge; the quad may be cut smaller.
+    const glm::vec2 centre = v->position - v->local;
+    const float edge = std::max(v->kind.z, 0.5f) + 0.5f;
+    const glm::vec2 half = glm::vec2(v->shape) + edge;
+    b.lo = glm::max(b.lo, centre - half);
+    b.hi = glm::min(b.hi, centre + half);
+    return b;
+}
+
+} // namespace
+
+void BatchByKind(UiDrawList& list) {
+    list.batches.clear();
+    const std::size_t quads = list.vertices.size() / 4;
+    std::vector<UiVertex> ordered;
+    ordered.reserve(list.vertices.size());
+    std::vector<std::size_t> shapes, glyphs;
+    // The glyphs waiting in this layer, as one box per run of neighbouring glyph quads (a
+    // label's letters).
+    std::vector<Box> pending;
+    bool lastWasGlyph = false;
+
+    auto append = [&](const std::vector<std::size_t>& indices, bool glyph) {
+        if (indices.empty()) {
+            return;
+        }
+        list.batches.push_back(
+            {glyph, static_cast<int>(ordered.size() / 4), static_cast<int>(indices.size())});
+        for (std::size_t q : indices) {
+            const auto first = list.vertices.begin() + static_cast<std::ptrdiff_t>(q * 4);
+            ordered.insert(ordered.end(), first, first + 4);
+        }
+    };
+    auto flush = [&] {
+        append(shapes, false);
+        append(glyphs, true);
+        shapes.clear();
+        glyphs.clear();
+        pending.clear();
+    };
+
+    for (std::size_t q = 0; q < quads; ++q) {
+        const UiVertex* v = &list.vertices[q * 4];
+        const Box box = VisibleBox(v);
+        if (v->kind.x == kGlyphQuad) {
+            if (lastWasGlyph && !pending.empty()) {
+                pending.back().lo = glm::min(pending.back().lo, box.lo);
+                pending.back().hi = glm::max(pending.back().hi, box.hi);
+            } else {
+                pending.push_back(box);
+            }
+            glyphs.push_back(q);
+            lastWasGlyph = true;
+            continue;
+        }
+        lastWasGlyph = false;
+        if (std::any_of(pending.begin(), pending.end(),
+                        [&](const Box& g) { return g.Overlaps(box); })) {
+            flush();
+        }
+        shapes.push_back(q);
+    }
+    flush();
+    list.vertices = std::move(ordered);
+}
+
+} // namespace engine

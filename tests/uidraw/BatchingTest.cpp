@@ -1,0 +1,113 @@
+// How quads go out: rims leave their middle out, and runs of shapes and glyphs are regrouped
+// without changing what overlaps what.
+#include "UiDrawScene.h"
+#include "platform/render/uidraw/UiPainter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine;
+using namespace test;
+
+bool Covered(const UiDrawList& list, glm::vec2 p) {
+    for (std::size_t i = 0; i + 3 < list.vertices.size(); i += 4) {
+        const glm::vec2 lo = list.vertices[i].position, hi = list.vertices[i + 2].position;
+        if (p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A rim (an outline, a ring, the focus ring) is drawn as strips round a hole the shape does
+// not colour: every point of its band is still covered, its middle is not.
+TEST(Painter, RimsLeaveTheirMiddleOut) {
+    struct Case {
+        const char* what;
+        glm::vec2 half;
+        float corner, rim, softness;
+        bool hollow;
+    };
+    const Case cases[] = {{"panel outline", {150, 60}, 18, 1.5f, 0, true},
+                          {"ring", {100, 100}, 100, 30, 0, true},
+                          {"blurred ring", {100, 100}, 100, 10, 8, true},
+                          {"thick rim on a small button", {20, 12}, 6, 10, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UiDrawList list;
+        UiPainter painter(list);
+        ShapeQuad q;
+        q.centre = {400, 300};
+        q.half = c.half;
+        q.corner = c.corner;
+        q.rim = c.rim;
+        q.softness = c.softness;
+        painter.Shape(q);
+        EXPECT_EQ(list.quads(), c.hollow ? 4 : 1);
+        EXPECT_EQ(Covered(list, q.centre), !c.hollow);
+        // Points along the band: the middle of each side, and in from each corner along the
+        // diagonal of a rounded corner.
+        const float r = std::min(c.corner, std::min(c.half.x, c.half.y));
+        const float in = c.rim * 0.5f;
+        const glm::vec2 band[] = {{400, 300 - c.half.y + in},
+                                  {400, 300 + c.half.y - in},
+                                  {400 - c.half.x + in, 300},
+                                  {400 + c.half.x - in, 300},
+                                  q.centre + (c.half - r + (r - in) * 0.7071f) * glm::vec2(1, 1),
+                                  q.centre + (c.half - r + (r - in) * 0.7071f) * glm::vec2(-1, 1)};
+        for (const glm::vec2 p : band) {
+            EXPECT_TRUE(Covered(list, p)) << p.x << "," << p.y;
+        }
+    }
+}
+
+// Shapes move ahead of earlier glyphs they do not overlap, so each kind goes out in as few
+// runs as can be; a shape over earlier text still comes after it.
+TEST(Painter, BatchesKeepWhatOverlapsInOrder) {
+    UiDrawList list;
+    UiPainter painter(list);
+    auto shape = [&](glm::vec2 lo, glm::vec2 hi, std::uint8_t id) {
+        ShapeQuad q;
+        q.centre = (lo + hi) * 0.5f;
+        q.half = (hi - lo) * 0.5f;
+        q.top = q.bottom = {static_cast<float>(id) / 255.0f, 0, 0, 1};
+        painter.Shape(q);
+    };
+    auto glyph = [&](glm::vec2 lo, glm::vec2 hi, std::uint8_t id) {
+        GlyphQuad g;
+        g.min = lo;
+        g.max = hi;
+        g.colour = {static_cast<float>(id) / 255.0f, 0, 0, 1};
+        g.distanceScale = 0; // no margin past its box
+        painter.Glyph(g);
+    };
+    shape({0, 0}, {100, 100}, 1);   // a panel
+    glyph({10, 10}, {50, 30}, 2);   // its text
+    shape({200, 0}, {300, 100}, 3); // another panel, clear of that text
+    glyph({210, 10}, {250, 30}, 4); // its text
+    shape({20, 20}, {60, 60}, 5);   // a badge over the first text
+    glyph({22, 40}, {58, 58}, 6);   // the badge's text
+    shape({600, 600}, {700, 700}, 7);
+
+    BatchByKind(list);
+    struct Run {
+        bool glyphs;
+        std::vector<int> ids;
+    };
+    const Run expected[] = {{false, {1, 3}}, {true, {2, 4}}, {false, {5, 7}}, {true, {6}}};
+    ASSERT_EQ(list.batches.size(), std::size(expected));
+    for (std::size_t b = 0; b < list.batches.size(); ++b) {
+        const UiBatch& batch = list.batches[b];
+        EXPECT_EQ(batch.glyphs, expected[b].glyphs) << b;
+        ASSERT_EQ(batch.quads, static_cast<int>(expected[b].ids.size())) << b;
+        for (int i = 0; i < batch.quads; ++i) {
+            const UiVertex& v = list.vertices[static_cast<std::size_t>(batch.firstQuad + i) * 4];
+            EXPECT_EQ(v.colour.r, expected[b].ids[static_cast<std::size_t>(i)]) << b << " " << i;
+            EXPECT_EQ(v.kind.x == kGlyphQuad, batch.glyphs);
+        }
+    }
+    EXPECT_EQ(list.quads(), 7);
+}
+
+} // namespace
