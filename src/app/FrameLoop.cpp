@@ -7,23 +7,17 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Runtime.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasFit.h"
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
 namespace brindor::app {
 
 void FitCanvas(engine::InputSystem& input, engine::Window& window) {
-    const glm::vec2 size = window.drawableSize();
-    const glm::vec2 canvas = engine::kCanvasSize;
-    if (size.x <= 0 || size.y <= 0) {
-        return;
-    }
-    const float scale = std::min(size.x / canvas.x, size.y / canvas.y);
-    const glm::vec2 offset = (size - canvas * scale) * 0.5f;
-    input.SetCanvasTransform(scale, offset.x, offset.y);
+    // The same fit the UI overlay draws with, so a tap lands on the widget under it.
+    const engine::CanvasFit fit = engine::FitCanvasToWindow(window.drawableSize());
+    input.SetCanvasTransform(fit.scale, fit.offset.x, fit.offset.y);
 }
 
 void FeedInput(LoopParts& p, std::int64_t frame, double dt) {

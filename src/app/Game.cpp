@@ -18,6 +18,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
+#include "platform/render/uidraw/UiOverlay.h"
 #include "platform/scene/Runtime.h"
 #include "platform/speech/SpeechService.h"
 #include "platform/store/Progress.h"
@@ -41,7 +42,8 @@ struct Game::Parts {
     PushToasts pushToasts{engine::push::PushService::Current(), device};
     std::unique_ptr<engine::Window> window; // a real one, or the null twin when headless
     std::unique_ptr<engine::Renderer> renderer;
-    engine::InputSystem input{runtime}; // adds itself to the runtime's services
+    std::unique_ptr<engine::UiOverlay> overlay; // the HUD, notices and captions over the 3D view
+    engine::InputSystem input{runtime};         // adds itself to the runtime's services
     std::unique_ptr<engine::ProgressService> progress;
 };
 
@@ -114,6 +116,7 @@ int Game::Run() {
         engine::Log::Info("graphics: " + p.window->graphicsDescription());
     }
     p.renderer = std::make_unique<engine::Renderer>(rt, *p.window);
+    p.overlay = std::make_unique<engine::UiOverlay>(rt, *p.renderer);
     p.physics = std::make_unique<engine::PhysicsWorld>(rt);
     rt.AddService(*p.physics); // first: triggers and contacts follow each step
     rt.AddService(p.device);
