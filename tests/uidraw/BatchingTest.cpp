@@ -86,16 +86,18 @@ TEST(Painter, BatchesKeepWhatOverlapsInOrder) {
     glyph({10, 10}, {50, 30}, 2);   // its text
     shape({200, 0}, {300, 100}, 3); // another panel, clear of that text
     glyph({210, 10}, {250, 30}, 4); // its text
-    shape({20, 20}, {60, 60}, 5);   // a badge over the first text
-    glyph({22, 40}, {58, 58}, 6);   // the badge's text
-    shape({600, 600}, {700, 700}, 7);
+    glyph({600, 10}, {640, 30}, 5); // a label far off, straight after
+    shape({300, 10}, {350, 30}, 6); // a lamp between the two labels, touching neither
+    shape({20, 20}, {60, 60}, 7);   // a badge over the first text
+    glyph({22, 40}, {58, 58}, 8);   // the badge's text
+    shape({600, 600}, {700, 700}, 9);
 
     BatchByKind(list);
     struct Run {
         bool glyphs;
         std::vector<int> ids;
     };
-    const Run expected[] = {{false, {1, 3}}, {true, {2, 4}}, {false, {5, 7}}, {true, {6}}};
+    const Run expected[] = {{false, {1, 3, 6}}, {true, {2, 4, 5}}, {false, {7, 9}}, {true, {8}}};
     ASSERT_EQ(list.batches.size(), std::size(expected));
     for (std::size_t b = 0; b < list.batches.size(); ++b) {
         const UiBatch& batch = list.batches[b];
@@ -107,7 +109,7 @@ TEST(Painter, BatchesKeepWhatOverlapsInOrder) {
             EXPECT_EQ(v.kind.x == kGlyphQuad, batch.glyphs);
         }
     }
-    EXPECT_EQ(list.quads(), 7);
+    EXPECT_EQ(list.quads(), 9);
 }
 
 } // namespace

@@ -51,7 +51,7 @@ void BatchByKind(UiDrawList& list) {
     ordered.reserve(list.vertices.size());
     std::vector<std::size_t> shapes, glyphs;
     // The glyphs waiting in this layer, as one box per run of neighbouring glyph quads (a
-    // label's letters).
+    // label's letters and their shadows).
     std::vector<Box> pending;
     bool lastWasGlyph = false;
 
@@ -78,7 +78,9 @@ void BatchByKind(UiDrawList& list) {
         const UiVertex* v = &list.vertices[q * 4];
         const Box box = VisibleBox(v);
         if (v->kind.x == kGlyphQuad) {
-            if (lastWasGlyph && !pending.empty()) {
+            // A label's letters touch one another; another label's start a box of their own.
+            const Box near{box.lo - 4.0f, box.hi + 4.0f};
+            if (lastWasGlyph && !pending.empty() && pending.back().Overlaps(near)) {
                 pending.back().lo = glm::min(pending.back().lo, box.lo);
                 pending.back().hi = glm::max(pending.back().hi, box.hi);
             } else {
