@@ -157,6 +157,7 @@ int Game::Run() {
         }
     }
     rt.scenes().OpenNow(first);
+    content::EnsureAdManager(rt.scene());
 
     std::optional<InputPlayback> playback;
     if (options_.replay) {

@@ -48,11 +48,7 @@ struct LoadingStandIn : engine::Component {
 };
 
 void BuildSplash(engine::Scene& s) {
-    // The ad manager lives from the first scene on; it marks itself to survive every switch,
-    // which also carries the push start-up on its object through the splash.
-    auto& ads = s.CreateObject("AdsManager");
-    ads.AddComponent<AdsManager>();
-    ads.AddComponent<PushInitializationProcess>();
+    AddAdManager(s);
     s.CreateObject("Splash").AddComponent<SplashStandIn>();
 }
 void BuildMainMenu(engine::Scene& s) {
@@ -63,6 +59,20 @@ void BuildLoading(engine::Scene& s) {
 }
 
 } // namespace
+
+void AddAdManager(engine::Scene& scene) {
+    // It marks itself to survive every switch, which also carries the push start-up on its
+    // object on through the scenes.
+    auto& ads = scene.CreateObject("AdsManager");
+    ads.AddComponent<AdsManager>();
+    ads.AddComponent<PushInitializationProcess>();
+}
+
+void EnsureAdManager(engine::Scene& scene) {
+    if (!AdsManager::HasInstance() && !scene.FindObjectOfType<AdsManager>(true)) {
+        AddAdManager(scene);
+    }
+}
 
 void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(kSplash, "Splash", BuildSplash);

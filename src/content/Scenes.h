@@ -7,6 +7,11 @@
 
 namespace brindor::content {
 
+// The process-wide ad manager (with the push start-up): the splash holds it; a run that starts
+// in another scene gets it there, so adverts work whatever the first scene.
+void AddAdManager(engine::Scene& scene);
+void EnsureAdManager(engine::Scene& scene);
+
 // Registers the game's five scenes (build indices 0-4) and any extra named scenes.
 void RegisterScenes(engine::SceneManager& scenes);
 

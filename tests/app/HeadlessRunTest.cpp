@@ -89,12 +89,18 @@ TEST(HeadlessRun, BadCommandLinesExitWithASentence) {
 }
 
 TEST(HeadlessRun, TheAdManagerOutlivesTheSplashAndStartsPushOnce) {
-    TempDir dir;
-    std::string out;
-    ASSERT_EQ(RunGame("--headless --verbose --frames 90 --data-dir " + dir.path.string(), &out), 0);
-    const auto first = out.find("OnPushInit");
-    EXPECT_NE(first, std::string::npos) << out;
-    EXPECT_EQ(out.find("OnPushInit", first + 1), std::string::npos) << "push starts once";
+    // From the splash, and from a direct mission start that skips it.
+    for (const char* start : {"", "--level 3 "}) {
+        TempDir dir;
+        std::string out;
+        ASSERT_EQ(RunGame(std::string("--headless --verbose --frames 90 ") + start + "--data-dir " +
+                              dir.path.string(),
+                          &out),
+                  0);
+        const auto first = out.find("OnPushInit");
+        EXPECT_NE(first, std::string::npos) << start << out;
+        EXPECT_EQ(out.find("OnPushInit", first + 1), std::string::npos) << "push starts once";
+    }
 }
 
 TEST(WindowedRun, TheProvingGroundDrawsIntoAScreenshot) {
