@@ -62,7 +62,9 @@ std::optional<engine::Action> ActionFromName(std::string_view name) {
 // --- recording ---------------------------------------------------------------------------
 
 void InputRecorder::Add(std::int64_t frame, const engine::InputFrame& input) {
-    const std::string prefix = "frame " + std::to_string(frame) + " ";
+    std::string prefix = "frame "; // in steps: GCC 12 warns falsely on "frame " + to_string
+    prefix += std::to_string(frame);
+    prefix += ' ';
     const auto& d = input.driving;
     if (!lastDriving_ || !(*lastDriving_ == d)) {
         text_ += prefix + "drive throttle=" + Num(d.throttle) + " brake=" + Num(d.brake) +

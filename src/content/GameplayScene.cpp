@@ -97,7 +97,9 @@ engine::BusCameraRig BuildViews(engine::Scene& s) {
 void BuildLayouts(engine::Scene& s, GamePlayScript& setup) {
     engine::GameObject& all = s.CreateObject("Layouts");
     for (const MissionRow& row : MissionRows()) {
-        engine::GameObject& layout = s.CreateObject("L" + std::to_string(row.mission), &all);
+        std::string name = "L"; // built in two steps: GCC 12 warns falsely on "L" + to_string
+        name += std::to_string(row.mission);
+        engine::GameObject& layout = s.CreateObject(std::move(name), &all);
         layout.SetActive(false);
         BuildTestLayout(s, layout, SpawnPosition(row.spawnPoint), row.heading);
         setup.L[std::size_t(row.mission - 1)] = &layout;
