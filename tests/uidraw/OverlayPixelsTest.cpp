@@ -1,5 +1,5 @@
-// The UI pass on a real GL context (llvmpipe, offscreen): a sky camera with HUD widgets, a
-// notice and a caption, checked on the picture.
+// The UI pass on a real GL context (llvmpipe, offscreen): the check scene (a sky camera with a
+// bar filled to half, a label and a button), a notice and a caption, checked on the picture.
 #include "OverlayWindow.h"
 #include "UiDrawScene.h"
 #include "platform/device/Device.h"
@@ -8,10 +8,12 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/uidraw/HudDemo.h"
 #include "platform/render/uidraw/UiOverlay.h"
 #include "platform/speech/SpeechService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectLayout.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -22,16 +24,23 @@ using namespace engine;
 using namespace test;
 
 constexpr glm::vec4 kBarGreen{0.15f, 0.85f, 0.25f, 1};
-constexpr glm::vec4 kLabelYellow{1.0f, 0.85f, 0.1f, 1};
-constexpr glm::vec4 kButtonBlue{0.2f, 0.4f, 0.95f, 1};
 
-// Where the widgets are, in window pixels (the canvas at half size).
 struct Box {
     int x0, y0, x1, y1;
 };
-constexpr Box kBar{40, 40, 280, 64};
-constexpr Box kLabel{40, 100, 300, 145};
-constexpr Box kButton{400, 40, 550, 90};
+
+// Where a widget of the scene is, in window pixels.
+Box Where(const Scene& scene, const char* name) {
+    const GameObject* o = scene.Find(name);
+    EXPECT_NE(o, nullptr) << name;
+    if (!o) {
+        return {};
+    }
+    const ScreenRect r = o->GetComponent<RectLayout>()->screenRect();
+    const CanvasFit fit = FitCanvasToWindow({kWindowWidth, kWindowHeight});
+    const glm::ivec2 lo = glm::round(fit.ToWindow(r.min)), hi = glm::round(fit.ToWindow(r.max()));
+    return {lo.x, lo.y, hi.x, hi.y};
+}
 
 glm::vec3 At(const Image& img, int x, int y) {
     return glm::vec3(img.at(x, y)) / 255.0f;
@@ -94,24 +103,12 @@ protected:
 
     void Open(UiOverlaySettings settings = {}) {
         overlay_ = std::make_unique<UiOverlay>(rt_, *renderer_, std::move(settings));
-        rt_.scenes().Register(0, "hud test", [this](Scene& s) { Build(s); });
+        rt_.scenes().Register(0, "hud check", BuildHudCheckScene);
         rt_.scenes().OpenNow(0);
-    }
-
-    // A level camera under the Day sky; a half-filled bar, a label and a focused button.
-    void Build(Scene& s) {
-        GameObject& eye = s.CreateObject("Eye");
-        eye.LookAt({0, 0, -1});
-        eye.AddComponent<Camera>();
-        Sprite& bar = Paint(Element(s, "FuelBar", {80, 80}, {480, 48}), "bar_fill", kBarGreen);
-        bar.setFillAmount(0.5f);
-        label_ = &Element(s, "Name", {80, 200}, {520, 90}).AddComponent<Label>("Brindor 42");
-        label_->fontSize = 56;
-        label_->colour = kLabelYellow;
-        GameObject& go = Element(s, "Go", {800, 80}, {300, 100});
-        Paint(go, "button", kButtonBlue);
-        button_ = &go.AddComponent<Button>();
-        Element(s, "Text", {0, 0}, {300, 100}, &go).AddComponent<Label>("GO").fontSize = 40;
+        bar_ = Where(rt_.scene(), "FuelBar");
+        label_ = Where(rt_.scene(), "Name");
+        go_ = Where(rt_.scene(), "Go");
+        button_ = rt_.scene().Find("Go")->GetComponent<Button>();
     }
 
     Image Shot(int frames) {
@@ -131,8 +128,8 @@ protected:
     std::unique_ptr<InputSystem> input_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<UiOverlay> overlay_;
-    Label* label_ = nullptr;
     Button* button_ = nullptr;
+    Box bar_{}, label_{}, go_{}; // in window pixels
 };
 
 TEST_F(OverlayPixels, DrawsTheHudOverTheSky) {
@@ -152,23 +149,23 @@ TEST_F(OverlayPixels, DrawsTheHudOverTheSky) {
     EXPECT_LT(Diff(At(img, 600, 20), At(before, 600, 20)), 0.01f) << "no widget there";
 
     // The bar's colour in its left half, and not in its right half.
-    const int midY = (kBar.y0 + kBar.y1) / 2, cut = (kBar.x0 + kBar.x1) / 2;
-    EXPECT_TRUE(Greenish(At(img, kBar.x0 + 60, midY)));
+    const int midY = (bar_.y0 + bar_.y1) / 2, cut = (bar_.x0 + bar_.x1) / 2;
+    EXPECT_TRUE(Greenish(At(img, bar_.x0 + 60, midY)));
     EXPECT_TRUE(Greenish(At(img, cut - 4, midY)));
     EXPECT_FALSE(Greenish(At(img, cut + 4, midY)));
-    EXPECT_FALSE(Greenish(At(img, kBar.x1 - 60, midY)));
-    EXPECT_EQ(Count(img, {cut + 2, kBar.y0, kBar.x1 + 4, kBar.y1}, Greenish), 0);
+    EXPECT_FALSE(Greenish(At(img, bar_.x1 - 60, midY)));
+    EXPECT_EQ(Count(img, {cut + 2, bar_.y0, bar_.x1 + 4, bar_.y1}, Greenish), 0);
 
     // The label's letters inside its rectangle, and nowhere round it.
-    EXPECT_GT(Count(img, kLabel, Yellowish), 150);
-    const Box around{kLabel.x0 - 20, kLabel.y0 - 20, kLabel.x1 + 20, kLabel.y1 + 20};
-    EXPECT_EQ(Count(img, around, Yellowish), Count(img, kLabel, Yellowish));
+    EXPECT_GT(Count(img, label_, Yellowish), 150);
+    const Box around{label_.x0 - 20, label_.y0 - 20, label_.x1 + 20, label_.y1 + 20};
+    EXPECT_EQ(Count(img, around, Yellowish), Count(img, label_, Yellowish));
 
     // The button's panel, its white label, and the focus ring just outside it.
-    EXPECT_TRUE(Bluish(At(img, kButton.x0 + 10, (kButton.y0 + kButton.y1) / 2)));
-    EXPECT_GT(Count(img, kButton, White), 20);
-    EXPECT_GT(Count(img, {kButton.x1, kButton.y0, kButton.x1 + 6, kButton.y1}, Gold), 10);
-    EXPECT_EQ(Count(before, {kButton.x1, kButton.y0, kButton.x1 + 6, kButton.y1}, Gold), 0);
+    EXPECT_TRUE(Bluish(At(img, go_.x0 + 10, (go_.y0 + go_.y1) / 2)));
+    EXPECT_GT(Count(img, go_, White), 20);
+    EXPECT_GT(Count(img, {go_.x1, go_.y0, go_.x1 + 6, go_.y1}, Gold), 10);
+    EXPECT_EQ(Count(before, {go_.x1, go_.y0, go_.x1 + 6, go_.y1}, Gold), 0);
 
     // The notice's bubble at the bottom centre: its dark glass over the sky, white text on it,
     // and as far to the left of the centre as to the right.
@@ -208,9 +205,9 @@ TEST_F(OverlayPixels, WithoutTheFontDrawsShapesButNoText) {
     settings.fonts = {"/nonexistent/DejaVuSans.ttf", "/nonexistent/DejaVuSans-Bold.ttf"};
     Open(settings);
     const Image img = Shot(2);
-    const int midY = (kBar.y0 + kBar.y1) / 2;
-    EXPECT_TRUE(Greenish(At(img, kBar.x0 + 60, midY)));
-    EXPECT_EQ(Count(img, kLabel, Yellowish), 0);
+    const int midY = (bar_.y0 + bar_.y1) / 2;
+    EXPECT_TRUE(Greenish(At(img, bar_.x0 + 60, midY)));
+    EXPECT_EQ(Count(img, label_, Yellowish), 0);
     EXPECT_EQ(overlay_->stats().glyphQuads, 0);
     int said = 0;
     for (const std::string& line : log.lines()) {

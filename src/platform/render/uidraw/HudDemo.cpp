@@ -1,7 +1,9 @@
 #include "platform/render/uidraw/HudDemo.h"
 
 #include "platform/input/HoldButton.h"
+#include "platform/render/Camera.h"
 #include "platform/render/DemoScene.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -176,6 +178,26 @@ void BuildDemoHud(Scene& s) {
     Paint(Widget(damage, "Lamp", kLeft, {10, 0}, {22, 22}), "warning_lamp", kRed);
     Text(Widget(damage, "Text", kLeft, {42, 0}, {146, 30}), "Damage 18%", 18, {1, 0.6f, 0.55f, 1},
          TextAlign::Left);
+}
+
+void BuildHudCheckScene(Scene& s) {
+    if (Renderer::HasCurrent()) {
+        Renderer::Current().SetSky("Day");
+    }
+    GameObject& eye = s.CreateObject("Eye");
+    eye.LookAt({0, 0, -1});
+    eye.AddComponent<Camera>();
+    GameObject& root = s.CreateObject("HUD");
+    root.AddComponent<RectLayout>(kTopLeft, kTopLeft, glm::vec2{0, 0}, kCanvasSize);
+    Paint(Widget(root, "FuelBar", kTopLeft, {80, 80}, {480, 48}), "bar_fill",
+          {0.15f, 0.85f, 0.25f, 1})
+        .setFillAmount(0.5f);
+    Text(Widget(root, "Name", kTopLeft, {80, 200}, {520, 90}), "Brindor 42", 56,
+         {1.0f, 0.85f, 0.1f, 1}, TextAlign::Centre);
+    GameObject& go = Widget(root, "Go", kTopLeft, {800, 80}, {300, 100});
+    Paint(go, "button", {0.2f, 0.4f, 0.95f, 1});
+    go.AddComponent<Button>();
+    Caption(go, "GO", 40);
 }
 
 void BuildHudDemo(Scene& s) {

@@ -1,7 +1,7 @@
 // Renders the HUD demo (the UI pass over the renderer's demo place) and writes a PNG of it:
-//   brindor_hud_demo [out.png] [--size WxH] [--quality N] [--frames N]
-// A notice and a caption are up and the engine button has the keyboard focus. Needs a
-// display, or SDL_VIDEODRIVER=offscreen.
+//   brindor_hud_demo [out.png] [--size WxH] [--quality N] [--frames N] [--check-scene]
+// A notice and a caption are up and the engine button (or, in the picture tests' scene, the
+// "Go" button) has the keyboard focus. Needs a display, or SDL_VIDEODRIVER=offscreen.
 #include "platform/device/Device.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Renderer.h"
@@ -21,6 +21,7 @@
 int main(int argc, char** argv) {
     std::string out = "hud-demo.png";
     int quality = 3, frames = 12;
+    bool checkScene = false;
     engine::WindowOptions options;
     options.title = "Brindor HUD demo";
     options.vsync = false;
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
             quality = std::atoi(argv[++i]);
         } else if (a == "--frames" && i + 1 < argc) {
             frames = std::atoi(argv[++i]);
+        } else if (a == "--check-scene") {
+            checkScene = true;
         } else if (a == "--size" && i + 1 < argc) {
             std::sscanf(argv[++i], "%dx%d", &options.width, &options.height);
         } else {
@@ -53,13 +56,17 @@ int main(int argc, char** argv) {
         runtime.AddService(renderer);
         engine::UiOverlay ui(runtime, renderer);
 
-        runtime.scenes().Register(0, "HudDemo", engine::BuildHudDemo);
+        runtime.scenes().Register(0, "HudDemo",
+                                  checkScene ? engine::BuildHudCheckScene : engine::BuildHudDemo);
         runtime.scenes().OpenNow(0);
-        if (engine::GameObject* button = runtime.scene().Find("EngineStart")) {
+        if (engine::GameObject* button = runtime.scene().Find(checkScene ? "Go" : "EngineStart")) {
             input.focus().SetFocus(button->GetComponent<engine::Button>());
         }
-        device.ShowToast("Not enough cash for a refuel");
-        engine::Speech().captions().Show("Drive to the bus stand and pick up the passengers", 30);
+        device.ShowToast(checkScene ? "Fuel tank refilled" : "Not enough cash for a refuel");
+        engine::Speech().captions().Show(checkScene
+                                             ? "Turn left at the lights"
+                                             : "Drive to the bus stand and pick up the passengers",
+                                         30);
         for (int i = 0; i < frames; ++i) {
             opened.window->PumpEvents();
             runtime.Frame(1.0 / 30);
