@@ -1,0 +1,78 @@
+// One full gameplay frame with the drawing left out: mission logic, the HUD's updates, the bus
+// and 40 traffic cars through physics, as the game runs mission 1 with the engine on.
+#include "content/DataFiles.h"
+#include "content/GameData.h"
+#include "content/GameplayScene.h"
+#include "mission/General.h"
+#include "platform/input/DrivingControls.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Runtime.h"
+#include "platform/speech/SpeechService.h"
+#include "platform/store/Progress.h"
+#include "platform/traffic/TrafficBuilder.h"
+#include "state/Keys.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_GameplayFrame(benchmark::State& state) {
+    engine::ProgressStore store; // memory only
+    engine::SetProgress(&store);
+    store.SetInt(brindor::keys::Level, 1);
+    store.SetFloat(brindor::keys::FUEL, 1);
+    store.SetInt(brindor::keys::CASH, 1000);
+    auto data = brindor::content::LoadGameData(brindor::content::DataDir());
+    brindor::content::InstallGameData(std::move(data.value));
+    engine::SpeechSettings quiet;
+    quiet.synthesise = false;
+    engine::SpeechService speech(quiet);
+    engine::SetSpeech(&speech);
+
+    engine::Runtime rt;
+    engine::PhysicsWorld world(rt);
+    rt.AddService(world);
+    rt.AddService(speech);
+    rt.scenes().Register(2, "GamePlay", [](engine::Scene& s) {
+        brindor::content::BuildGameplayScene(s);
+        // 40 cars on four looping lanes around the start.
+        for (int lane = 0; lane < 4; ++lane) {
+            const float r = 60.0f + 12.0f * float(lane);
+            std::vector<glm::vec3> ring;
+            for (int i = 0; i < 24; ++i) {
+                const float a = 6.2831853f * float(i) / 24;
+                ring.push_back({r * std::cos(a) + 200, 0.8f, r * std::sin(a) - 200});
+            }
+            auto& path = engine::BuildLane(s, "bench lane", ring, true);
+            for (int c = 0; c < 10; ++c) {
+                engine::BuildTrafficCar(s, path, 15.0f * float(c), 8.0f + float(c % 3));
+            }
+        }
+    });
+    rt.scenes().OpenNow(2);
+    rt.RunFrames(3);
+    auto* general = brindor::General::Instance();
+    general->ContinueButton();
+    general->IgnitionOnButton();
+    // Drive slow circles short of the stand, with a countdown that outlasts the benchmark.
+    general->gamePlayTimer = 1e7f;
+    engine::DrivingControls::Current().throttle = 0.3f;
+    engine::DrivingControls::Current().steer = 1.0f;
+    rt.RunFrames(30);
+    for (auto _ : state) {
+        rt.Frame(1.0 / 30);
+    }
+    engine::DrivingControls::Current() = {};
+    state.counters["objects"] = double(rt.scene().objects().size());
+    state.counters["bodies"] = double(world.bodyCount());
+    state.counters["steps"] = double(world.stepCount());
+    state.counters["timeScale"] = rt.clock().timeScale();
+    state.counters["ended"] = general->once ? 1 : 0;
+    engine::SetSpeech(nullptr);
+    engine::SetProgress(nullptr);
+}
+BENCHMARK(BM_GameplayFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+} // namespace
+
+BENCHMARK_MAIN();
