@@ -1,0 +1,243 @@
+// The ground: land wherever there is no open water, the water with its trigger volumes, the
+// quay walls where land meets water, and the fence round the edge of the world.
+#include "content/world/Palette.h"
+#include "content/world/WorldParts.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+#include <set>
+
+namespace brindor::world {
+
+namespace {
+
+struct Rect {
+    glm::vec2 min, max;
+    bool Contains(glm::vec2 p) const {
+        return p.x > min.x && p.x < max.x && p.y > min.y && p.y < max.y;
+    }
+};
+
+bool InWater(const WorldData& data, glm::vec2 p) {
+    for (const WaterDesc& w : data.water) {
+        if (Rect{w.min, w.max}.Contains(p)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Land: the world square cut along every water edge into cells, the dry ones merged along
+// their rows.
+std::vector<Rect> LandRects(const WorldData& data) {
+    const float h = 0.5f * data.size;
+    std::set<float> xs{-h, h}, zs{-h, h};
+    for (const WaterDesc& w : data.water) {
+        for (float x : {w.min.x, w.max.x}) {
+            xs.insert(std::clamp(x, -h, h));
+        }
+        for (float z : {w.min.y, w.max.y}) {
+            zs.insert(std::clamp(z, -h, h));
+        }
+    }
+    const std::vector<float> x(xs.begin(), xs.end()), z(zs.begin(), zs.end());
+    std::vector<Rect> out;
+    for (std::size_t j = 0; j + 1 < z.size(); ++j) {
+        std::size_t i = 0;
+        while (i + 1 < x.size()) {
+            auto dry = [&](std::size_t k) {
+                return !InWater(data, {0.5f * (x[k] + x[k + 1]), 0.5f * (z[j] + z[j + 1])});
+            };
+            if (!dry(i)) {
+                ++i;
+                continue;
+            }
+            std::size_t k = i;
+            while (k + 2 < x.size() && dry(k + 1)) {
+                ++k;
+            }
+            out.push_back({{x[i], z[j]}, {x[k + 1], z[j + 1]}});
+            i = k + 1;
+        }
+    }
+    return out;
+}
+
+// The parts of each water rectangle's sides that have dry land beside them.
+std::vector<QuayEdge> QuayEdges(const WorldData& data) {
+    const float h = 0.5f * data.size;
+    std::vector<QuayEdge> out;
+    for (const WaterDesc& w : data.water) {
+        // Sides walked with the water on the right, so the land is on the left.
+        const glm::vec2 c[4] = {w.min, {w.max.x, w.min.y}, w.max, {w.min.x, w.max.y}};
+        for (int s = 0; s < 4; ++s) {
+            const glm::vec2 a = c[s], b = c[(s + 1) % 4];
+            const glm::vec2 d = glm::normalize(b - a);
+            const glm::vec2 left{d.y, -d.x};
+            // Break the side wherever another water body or the world's edge starts or ends.
+            std::set<float> cuts{0, glm::length(b - a)};
+            auto cutAt = [&](glm::vec2 p) {
+                const float t = glm::dot(p - a, d);
+                if (t > 0 && t < glm::length(b - a)) {
+                    cuts.insert(t);
+                }
+            };
+            for (const WaterDesc& o : data.water) {
+                cutAt(o.min);
+                cutAt(o.max);
+                cutAt({o.min.x, o.max.y});
+                cutAt({o.max.x, o.min.y});
+            }
+            cutAt({-h, -h});
+            cutAt({h, h});
+            const std::vector<float> t(cuts.begin(), cuts.end());
+            for (std::size_t k = 0; k + 1 < t.size(); ++k) {
+                const glm::vec2 mid = a + d * (0.5f * (t[k] + t[k + 1]));
+                const glm::vec2 land = mid + left * 0.5f;
+                const bool inWorld = std::abs(land.x) < h && std::abs(land.y) < h;
+                if (!inWorld || InWater(data, land)) {
+                    continue;
+                }
+                const glm::vec2 p0 = a + d * t[k], p1 = a + d * t[k + 1];
+                // Pieces of one side that meet run on as one edge (never round a corner).
+                const bool continues =
+                    !out.empty() && glm::length(out.back().b - p0) < 0.01f &&
+                    out.back().water == w.name &&
+                    glm::dot(glm::normalize(out.back().b - out.back().a), d) > 0.999f;
+                if (continues) {
+                    out.back().b = p1;
+                } else {
+                    out.push_back({p0, p1, w.name});
+                }
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void BuildGround(WorldBuild& w) {
+    const WorldData& data = w.data;
+    engine::GameObject& group = w.Group("Ground");
+    const float h = 0.5f * data.size;
+
+    // Land: solid boxes whose tops are the ground, drawn as grass.
+    int n = 0;
+    for (const Rect& r : LandRects(data)) {
+        const glm::vec2 c = 0.5f * (r.min + r.max), s = r.max - r.min;
+        w.Solid("Land " + std::to_string(n++), {c.x, -1, c.y}, {s.x, 2, s.y}, 0, WorldTags::kGround,
+                &group);
+        // Drawn in 256 m squares so each lies in few cells of the renderer's grid.
+        for (float x = r.min.x; x < r.max.x - 0.01f; x += 256) {
+            for (float z = r.min.y; z < r.max.y - 0.01f; z += 256) {
+                const glm::vec2 a{x, z}, b{std::min(x + 256, r.max.x), std::min(z + 256, r.max.y)};
+                w.kits.At(0.5f * (a + b), Finish::Ground)
+                    .Quad(a, {b.x, a.y}, b, {a.x, b.y}, 0, palette::kGrass, 6);
+            }
+        }
+    }
+
+    // Districts laid on concrete or asphalt rather than grass.
+    for (const DistrictDesc& d : data.districts) {
+        if (d.surface == "grass") {
+            continue;
+        }
+        const glm::vec4 colour =
+            d.surface == "concrete" ? palette::kYardConcrete : palette::kAsphalt;
+        for (float x = d.min.x; x < d.max.x - 0.01f; x += 64) {
+            for (float z = d.min.y; z < d.max.y - 0.01f; z += 64) {
+                const glm::vec2 a{x, z}, b{std::min(x + 64, d.max.x), std::min(z + 64, d.max.y)};
+                if (InWater(data, 0.5f * (a + b))) {
+                    continue;
+                }
+                w.kits.At(0.5f * (a + b), Finish::Ground)
+                    .Quad(a, {b.x, a.y}, b, {a.x, b.y}, 0.015f, colour, 5);
+            }
+        }
+    }
+
+    // Water: a trigger volume from the sea floor to just below the quays, the floor, and the
+    // surface (see-through, so drawn on its own). Water at the world's edge runs on to the
+    // horizon.
+    engine::GameObject& waters = w.Group("Water", &group);
+    for (const WaterDesc& water : data.water) {
+        const glm::vec2 c = 0.5f * (water.min + water.max), s = water.max - water.min;
+        w.Trigger(water.name, {c.x, -5.25f, c.y}, {s.x, 9.5f, s.y}, 0, WorldTags::kWater, &waters);
+        w.Solid(water.name + " floor", {c.x, -11, c.y}, {s.x, 2, s.y}, 0, WorldTags::kGround,
+                &waters);
+        glm::vec2 lo = water.min, hi = water.max;
+        const float far = 2500;
+        lo.x = lo.x <= -h + 0.01f ? lo.x - far : lo.x;
+        lo.y = lo.y <= -h + 0.01f ? lo.y - far : lo.y;
+        hi.x = hi.x >= h - 0.01f ? hi.x + far : hi.x;
+        hi.y = hi.y >= h - 0.01f ? hi.y + far : hi.y;
+        MeshKit floor;
+        floor.Quad(lo, {hi.x, lo.y}, hi, {lo.x, hi.y}, -7, palette::kSeaFloor, 10);
+        w.kits.At(c, Finish::Ground).Append(floor);
+        MeshKit surface;
+        surface.Quad(lo, {hi.x, lo.y}, hi, {lo.x, hi.y}, -1.2f, glm::vec4(1), 12);
+        engine::GameObject& top = w.scene.CreateObject(water.name + " surface", &waters);
+        Look look;
+        look.tint = palette::kWater;
+        look.texture = engine::Texture::Grain;
+        look.castShadows = false;
+        AttachMesh(top, engine::MakeMesh(std::move(surface.data), "water"), look);
+    }
+
+    // Quays: a wall down to the water, a painted edge and bollards.
+    w.out.quayEdges = QuayEdges(data);
+    for (const QuayEdge& q : w.out.quayEdges) {
+        const glm::vec2 d = glm::normalize(q.b - q.a);
+        const glm::vec2 left{d.y, -d.x};
+        const float len = glm::length(q.b - q.a);
+        for (const auto& piece : SplitPolyline({q.a, q.b}, 60)) {
+            const glm::vec2 pm = 0.5f * (piece.front() + piece.back());
+            // The wall faces the water (the right of the edge).
+            w.kits.At(pm, Finish::Rough).Wall(piece, 0, -7, 0.02f, palette::kQuayWall);
+            w.kits.At(pm, Finish::Paint).Ribbon(piece, 0.6f, 0, 0.03f, palette::kYellowPaint, 2);
+        }
+        for (float s = 6; s < len - 3; s += 14) {
+            const glm::vec2 p = q.a + d * s + left * 0.9f;
+            w.kits.At(p, Finish::Solid)
+                .Cylinder({p.x, 0.35f, p.y}, 0.22f, 0.7f, palette::kDarkSteel, 8);
+        }
+    }
+
+    // The edge of the world: a hedge on land, with a wall behind it no bus gets through.
+    engine::GameObject& fence = w.Group("World Edge", &group);
+    const glm::vec2 corners[4] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
+    for (int s = 0; s < 4; ++s) {
+        const glm::vec2 a = corners[s], b = corners[(s + 1) % 4];
+        const float len = glm::length(b - a);
+        const glm::vec2 d = (b - a) / len;
+        const glm::vec2 inward{-d.y, d.x};
+        float start = -1;
+        for (float t = 0; t <= len; t += 10) {
+            const glm::vec2 p = a + d * t + inward * 2.0f;
+            const bool dry = !InWater(data, p) && t < len;
+            if (dry && start < 0) {
+                start = t;
+            }
+            if ((!dry || t + 10 > len) && start >= 0) {
+                const float end = dry ? len : t;
+                const glm::vec2 p0 = a + d * start + inward * 2.0f;
+                const glm::vec2 p1 = a + d * end + inward * 2.0f;
+                const glm::vec2 c = 0.5f * (p0 + p1);
+                w.Solid("Edge wall", {c.x, 3, c.y}, {glm::length(p1 - p0), 6, 1.0f},
+                        HeadingOf(d) + 90, nullptr, &fence);
+                for (const auto& piece : SplitPolyline({p0, p1}, 60)) {
+                    const glm::vec2 pm = 0.5f * (piece.front() + piece.back());
+                    MeshKit& kit = w.kits.At(pm, Finish::Solid);
+                    kit.Box({pm.x, 1.4f, pm.y}, {PolylineLength(piece), 2.8f, 2.4f},
+                            palette::kHedge, HeadingOf(d) + 90);
+                }
+                start = -1;
+            }
+        }
+    }
+}
+
+} // namespace brindor::world

@@ -1,0 +1,195 @@
+#include "content/world/WorldParts.h"
+#include "platform/minimap/Minimap.h"
+#include "platform/physics/ShapeColliders.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace brindor::world {
+
+float HeadingOf(glm::vec2 d) {
+    return glm::degrees(std::atan2(-d.x, -d.y));
+}
+
+glm::vec2 DirectionOf(float headingDegrees) {
+    const float h = glm::radians(headingDegrees);
+    return {-std::sin(h), -std::cos(h)};
+}
+
+namespace {
+
+constexpr float kCell = 64;
+
+Look LookOf(Finish f) {
+    Look look;
+    switch (f) {
+    case Finish::Solid:
+        break;
+    case Finish::Paint:
+        look.castShadows = false;
+        break;
+    case Finish::Asphalt:
+    case Finish::Ground:
+        look.texture = engine::Texture::Grain;
+        look.castShadows = false;
+        break;
+    case Finish::Rough:
+        look.texture = engine::Texture::Grain;
+        break;
+    }
+    return look;
+}
+
+const char* NameOf(Finish f) {
+    switch (f) {
+    case Finish::Solid:
+        return "solid";
+    case Finish::Paint:
+        return "paint";
+    case Finish::Asphalt:
+        return "asphalt";
+    case Finish::Ground:
+        return "ground";
+    case Finish::Rough:
+        return "rough";
+    }
+    return "";
+}
+
+} // namespace
+
+MeshKit& CellKits::At(glm::vec2 where, Finish finish) {
+    const int cx = static_cast<int>(std::floor(where.x / kCell));
+    const int cz = static_cast<int>(std::floor(where.y / kCell));
+    return kits_[{cx, cz, finish}];
+}
+
+void CellKits::Emit(engine::Scene& scene, engine::GameObject* parent, const std::string& prefix) {
+    for (auto& [key, kit] : kits_) {
+        if (kit.empty()) {
+            continue;
+        }
+        const auto [cx, cz, finish] = key;
+        PlaceStatic(scene, parent,
+                    prefix + " " + NameOf(finish) + " " + std::to_string(cx) + "," +
+                        std::to_string(cz),
+                    kit, LookOf(finish));
+    }
+    kits_.clear();
+}
+
+engine::GameObject& WorldBuild::Group(const std::string& name, engine::GameObject* parent) {
+    return scene.CreateObject(name, parent ? parent : root);
+}
+
+engine::GameObject& WorldBuild::Solid(const std::string& name, glm::vec3 centre, glm::vec3 size,
+                                      float headingDegrees, const char* tag,
+                                      engine::GameObject* parent) {
+    engine::GameObject& o = scene.CreateObject(name, parent ? parent : solids);
+    o.setPosition(centre);
+    o.setRotation(engine::Heading(headingDegrees));
+    if (tag) {
+        o.setTag(tag);
+    }
+    o.AddComponent<engine::BoxCollider>().size = size;
+    return o;
+}
+
+engine::GameObject& WorldBuild::Trigger(const std::string& name, glm::vec3 centre, glm::vec3 size,
+                                        float headingDegrees, const char* tag,
+                                        engine::GameObject* parent) {
+    engine::GameObject& o = Solid(name, centre, size, headingDegrees, tag, parent);
+    o.GetComponent<engine::BoxCollider>()->isTrigger = true;
+    return o;
+}
+
+CellKits& WorldBuild::KitsFor(const std::string& section) {
+    if (section == WorldTags::kPortSection) {
+        return sectionKits[0];
+    }
+    if (section == WorldTags::kAirportSection) {
+        return sectionKits[1];
+    }
+    return kits;
+}
+
+engine::GameObject* WorldBuild::SectionRoot(const std::string& section) {
+    if (section == WorldTags::kPortSection) {
+        return out.highwayOne;
+    }
+    if (section == WorldTags::kAirportSection) {
+        return out.highwayTwo;
+    }
+    return nullptr;
+}
+
+BuiltWorld BuildWorld(engine::Scene& scene, const WorldData& data, const WorldOptions& options) {
+    BuiltWorld out;
+    auto roads = std::make_shared<const RoadNetwork>(data);
+    out.roads = roads;
+    WorldBuild w(scene, data, *roads, options, out);
+    w.root = &scene.CreateObject("World");
+    out.root = w.root;
+    w.solids = &w.Group("Solids");
+
+    // The two switchable highway sections.
+    out.highwayOne = &w.Group("HighwayOnePortSide");
+    out.highwayOne->setTag(WorldTags::kPortSection);
+    out.highwayTwo = &w.Group("HighwayTwoAirportSide");
+    out.highwayTwo->setTag(WorldTags::kAirportSection);
+
+    BuildGround(w);
+    BuildRoads(w);
+    BuildHighways(w);
+    BuildBlocks(w);
+    BuildProps(w);
+    BuildCars(w);
+    BuildSpawnPoints(w);
+
+    w.kits.Emit(scene, &w.Group("Static"), "world");
+    w.sectionKits[0].Emit(scene, out.highwayOne, "H1");
+    w.sectionKits[1].Emit(scene, out.highwayTwo, "H2");
+
+    // The minimap's picture of the roads.
+    for (const RoadEdge& e : roads->edges()) {
+        BuiltWorld::MapRoad road;
+        for (glm::vec2 p : e.line) {
+            road.points.emplace_back(p.x, 0, p.y);
+        }
+        road.width = 2 * e.halfWidth;
+        out.mapRoads.push_back(std::move(road));
+    }
+    for (const WaterDesc& water : data.water) {
+        out.mapWater.push_back({{water.min.x, 0, water.min.y},
+                                {water.max.x, 0, water.min.y},
+                                {water.max.x, 0, water.max.y},
+                                {water.min.x, 0, water.max.y}});
+    }
+    return out;
+}
+
+void AddWorldToMinimap(engine::Minimap& map, const BuiltWorld& world) {
+    for (const auto& road : world.mapRoads) {
+        map.AddRoad(road.points, road.width);
+    }
+    for (const auto& water : world.mapWater) {
+        map.AddWater(water);
+    }
+}
+
+const WorldData& GameWorldData() {
+    static const WorldData data = [] {
+        LoadedWorld loaded = LoadWorldData(DefaultWorldFile());
+        if (!loaded.ok()) {
+            std::fprintf(stderr, "%s\n", loaded.error.c_str());
+            std::exit(1);
+        }
+        return std::move(loaded.data);
+    }();
+    return data;
+}
+
+} // namespace brindor::world
