@@ -1,8 +1,9 @@
 // What the UI pass costs a frame: a full driving HUD (the demo HUD and a list panel, about 80
 // widgets and 30 labels, with the countdown, speed and bars changing every frame) at
-// 1280 × 720, over the sky alone and over the renderer's demo place, with the pass on and
-// off; and the gathering alone (the CPU side, no GL). Runs in a window, or without a display
-// with SDL_VIDEODRIVER=offscreen.
+// 1280 × 720, over the sky alone and over the renderer's demo place: whole frames with the
+// pass on and off; the pass timed alone (the GPU drained before and after it); and the
+// gathering alone (the CPU side, no GL). Runs in a window, or without a display with
+// SDL_VIDEODRIVER=offscreen.
 #include "platform/render/Camera.h"
 #include "platform/render/DemoScene.h"
 #include "platform/render/Renderer.h"
@@ -118,9 +119,10 @@ void Counters(benchmark::State& state, const UiOverlay& ui) {
     state.counters["uiDraws"] = st.drawCalls;
 }
 
-// range(0): 0 the sky alone, 1 the demo place; range(1): 0 the pass off, 1 on.
+// range(0): 0 the sky alone, 1 the demo place; range(1): 0 the pass off, 1 on, 2 on and
+// timed alone (uiMs: the pass with its GPU work, gatherMs: its CPU part).
 void BM_HudFrame(benchmark::State& state) {
-    const bool place = state.range(0) != 0, ui = state.range(1) != 0;
+    const bool place = state.range(0) != 0, ui = state.range(1) != 0, timed = state.range(1) == 2;
     WindowOptions options;
     options.vsync = false;
     WindowResult opened = OpenWindow(options);
@@ -133,23 +135,35 @@ void BM_HudFrame(benchmark::State& state) {
         Renderer renderer(runtime, *opened.window);
         renderer.SetQualityLevel(3);
         runtime.AddService(renderer);
-        UiOverlay overlay(runtime, renderer);
+        UiOverlaySettings settings;
+        settings.timePass = timed;
+        UiOverlay overlay(runtime, renderer, settings);
         if (!ui) {
             renderer.SetOverlay(nullptr);
         }
         runtime.scenes().Register(0, "Hud", [place](Scene& s) { BuildFullHud(s, place); });
         runtime.scenes().OpenNow(0);
         runtime.Frame(1.0 / 30); // shaders, glyphs, batches are made here
+        double passMs = 0, gatherMs = 0;
         for (auto _ : state) {
             opened.window->PumpEvents();
             runtime.Frame(1.0 / 30);
+            passMs += overlay.stats().passMilliseconds;
+            gatherMs += overlay.stats().gatherMilliseconds;
         }
-        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                   benchmark::Counter::kIsRate);
+        const auto frames = static_cast<double>(state.iterations());
+        if (timed) {
+            state.counters["uiMs"] = passMs / frames;
+            state.counters["gatherMs"] = gatherMs / frames;
+        } else {
+            state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+        }
         if (ui) {
             Counters(state, overlay);
         }
-        state.SetLabel(std::string(place ? "demo place" : "sky") + (ui ? ", UI on" : ", UI off"));
+        state.SetLabel(std::string(place ? "demo place" : "sky") + (timed ? ", UI timed alone"
+                                                                    : ui  ? ", UI on"
+                                                                          : ", UI off"));
         runtime.RemoveService(renderer);
     }
 }
@@ -171,7 +185,10 @@ void BM_HudGather(benchmark::State& state) {
     state.counters["overdraw"] = Overdraw(overlay.Gather({1280, 720}), {1280, 720});
 }
 
-BENCHMARK(BM_HudFrame)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HudFrame)
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_HudGather)->Unit(benchmark::kMicrosecond);
 
 } // namespace

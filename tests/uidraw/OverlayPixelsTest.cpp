@@ -57,6 +57,9 @@ bool Bluish(glm::vec3 c) {
 bool Gold(glm::vec3 c) {
     return c.r > 0.75f && c.g > 0.55f && c.b < 0.5f && c.r > c.b + 0.3f;
 }
+bool Magenta(glm::vec3 c) {
+    return c.r > 0.7f && c.b > 0.6f && c.g < 0.35f;
+}
 bool White(glm::vec3 c) {
     return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f;
 }
@@ -108,6 +111,7 @@ protected:
         bar_ = Where(rt_.scene(), "FuelBar");
         label_ = Where(rt_.scene(), "Name");
         go_ = Where(rt_.scene(), "Go");
+        dial_ = Where(rt_.scene(), "Dial");
         button_ = rt_.scene().Find("Go")->GetComponent<Button>();
     }
 
@@ -129,7 +133,7 @@ protected:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<UiOverlay> overlay_;
     Button* button_ = nullptr;
-    Box bar_{}, label_{}, go_{}; // in window pixels
+    Box bar_{}, label_{}, go_{}, dial_{}; // in window pixels
 };
 
 TEST_F(OverlayPixels, DrawsTheHudOverTheSky) {
@@ -167,6 +171,23 @@ TEST_F(OverlayPixels, DrawsTheHudOverTheSky) {
     EXPECT_GT(Count(img, {go_.x1, go_.y0, go_.x1 + 6, go_.y1}, Gold), 10);
     EXPECT_EQ(Count(before, {go_.x1, go_.y0, go_.x1 + 6, go_.y1}, Gold), 0);
 
+    // The dial swept clockwise from the top through three eighths of a turn: the top-right
+    // quarter and the right half of the bottom-right one, nothing on the left.
+    const glm::ivec2 hub{(dial_.x0 + dial_.x1) / 2, (dial_.y0 + dial_.y1) / 2};
+    const int r = (dial_.x1 - dial_.x0) / 4; // half way out
+    struct Look {
+        int degrees; // clockwise from the top
+        bool swept;
+    };
+    for (const Look l : {Look{20, true}, Look{80, true}, Look{120, true}, Look{160, false},
+                         Look{200, false}, Look{290, false}, Look{340, false}}) {
+        const float a = glm::radians(static_cast<float>(l.degrees));
+        const glm::ivec2 p =
+            hub +
+            glm::ivec2(glm::round(glm::vec2(std::sin(a), -std::cos(a)) * static_cast<float>(r)));
+        EXPECT_EQ(Magenta(At(img, p.x, p.y)), l.swept) << l.degrees << " degrees";
+    }
+
     // The notice's bubble at the bottom centre: its dark glass over the sky, white text on it,
     // and as far to the left of the centre as to the right.
     const int bubbleRow = 328;
@@ -196,6 +217,7 @@ TEST_F(OverlayPixels, DrawsTheHudOverTheSky) {
     EXPECT_EQ(overlay_->stats().drawCalls, 2);
     EXPECT_GT(overlay_->stats().quads, 30);
     EXPECT_EQ(overlay_->stats().labels, 2);
+    EXPECT_EQ(overlay_->stats().widgets, 5);
 }
 
 // Without its font the overlay says so once and draws everything but the text.

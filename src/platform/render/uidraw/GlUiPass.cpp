@@ -4,6 +4,7 @@
 #include "platform/render/GlShaders.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <epoxy/gl.h>
 #include <string>
@@ -24,25 +25,31 @@ out vec2 vLocal;
 out vec4 vColour;
 flat out vec4 vShape;
 flat out vec3 vKind;
+// A radial fill: on, the end of its sweep as a direction (y up), past half a turn.
+flat out vec4 vSweep;
 void main() {
     vLocal = aLocal;
     vColour = aColour;
     vShape = aShape;
     vKind = aKind;
+    float turn = aKind.y * 6.2831853;
+    vSweep = vec4(aKind.y >= 0.0 ? 1.0 : 0.0, sin(turn), cos(turn), aKind.y > 0.5 ? 1.0 : 0.0);
     gl_Position = vec4(aPosition.x / uWindow.x * 2.0 - 1.0, 1.0 - aPosition.y / uWindow.y * 2.0,
                        0.0, 1.0);
 }
 )";
 
 // The signed distance to a rounded box (a circle when the corner is half the side),
-// optionally hollowed to a rim and swept from the top.
+// optionally hollowed to a rim and swept clockwise from the top. The sweep is tested without
+// an angle: a point is on the swept side of the end when the cross product with the end's
+// direction says so, and right of the centre covers the first half turn.
 const char* kShapeFragment = R"(
 in vec2 vLocal;
 in vec4 vColour;
 flat in vec4 vShape;
 flat in vec3 vKind;
+flat in vec4 vSweep;
 out vec4 fragColour;
-const float kTurn = 6.2831853;
 void main() {
     vec2 q = abs(vLocal) - vShape.xy + vShape.z;
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
@@ -50,15 +57,11 @@ void main() {
         d = abs(d + vShape.w * 0.5) - vShape.w * 0.5;
     }
     float coverage = clamp(0.5 - d / (2.0 * max(vKind.z, 0.5)), 0.0, 1.0);
-    if (vKind.y >= 0.0) {
-        float a = atan(vLocal.x, -vLocal.y);
-        if (a < 0.0) {
-            a += kTurn;
-        }
-        if (a > vKind.y * kTurn) {
-            coverage = 0.0;
-        }
-    }
+    vec2 p = vec2(vLocal.x, -vLocal.y);
+    float right = step(0.0, p.x);
+    float before = step(0.0, vSweep.y * p.y - vSweep.z * p.x);
+    float swept = vSweep.w > 0.5 ? max(right, before) : right * before;
+    coverage *= mix(1.0, swept, vSweep.x);
     fragColour = vec4(vColour.rgb, vColour.a * coverage);
 }
 )";
@@ -143,11 +146,17 @@ bool GlUiPass::ready() const {
     return gl_->shapes != 0 && gl_->glyphs != 0;
 }
 
-int GlUiPass::Draw(const UiDrawList& list, GlyphAtlas& atlas, glm::ivec2 windowSize) {
+GlUiPass::Result GlUiPass::Draw(const UiDrawList& list, GlyphAtlas& atlas, glm::ivec2 windowSize,
+                                bool finish) {
     Gl& g = *gl_;
     if (!ready() || list.empty() || windowSize.x <= 0 || windowSize.y <= 0) {
-        return 0;
+        return {};
     }
+    using Clock = std::chrono::steady_clock;
+    if (finish) {
+        glFinish();
+    }
+    const Clock::time_point start = Clock::now();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, g.atlas);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -212,7 +221,10 @@ int GlUiPass::Draw(const UiDrawList& list, GlyphAtlas& atlas, glm::ivec2 windowS
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    return calls;
+    if (finish) {
+        glFinish();
+    }
+    return {calls, std::chrono::duration<double>(Clock::now() - start).count()};
 }
 
 } // namespace engine

@@ -21,7 +21,14 @@ public:
     // False when the shader did not build (nothing is then drawn).
     bool ready() const;
     // Draws the list's batches (none when it has not been batched). Returns the draw calls.
-    int Draw(const UiDrawList& list, GlyphAtlas& atlas, glm::ivec2 windowSize);
+    // With `finish`, waits for the GPU before and after, so `seconds` is the pass's own time
+    // with its GPU work (for benchmarks: it stalls the pipeline).
+    struct Result {
+        int drawCalls = 0;
+        double seconds = 0;
+    };
+    Result Draw(const UiDrawList& list, GlyphAtlas& atlas, glm::ivec2 windowSize,
+                bool finish = false);
 
 private:
     struct Gl;

@@ -198,6 +198,10 @@ void BuildHudCheckScene(Scene& s) {
     Paint(go, "button", {0.2f, 0.4f, 0.95f, 1});
     go.AddComponent<Button>();
     Caption(go, "GO", 40);
+    Sprite& dial = Paint(Widget(root, "Dial", kTopLeft, {880, 260}, {160, 160}), "circle",
+                         {0.9f, 0.2f, 0.8f, 1});
+    dial.fillMethod = FillMethod::Radial;
+    dial.setFillAmount(0.375f);
 }
 
 void BuildHudDemo(Scene& s) {

@@ -12,8 +12,9 @@ void BuildHudDemo(Scene& scene);
 // The HUD alone, under an object named "HUD" that covers the canvas.
 void BuildDemoHud(Scene& scene);
 // A few widgets under a level camera and the Day sky, easy to find in a picture: a green bar
-// filled to half ("FuelBar"), a yellow label ("Name"), and a blue button ("Go") with a white
-// label. The UI pass's picture tests draw it.
+// filled to half ("FuelBar"), a yellow label ("Name"), a blue button ("Go") with a white
+// label, and a magenta disc swept three eighths of the way round ("Dial"). The UI pass's
+// picture tests draw it.
 void BuildHudCheckScene(Scene& scene);
 
 } // namespace engine

@@ -11,6 +11,8 @@
 #include "platform/speech/SpeechService.h"
 #include "platform/ui/Button.h"
 
+#include <chrono>
+
 namespace engine {
 
 UiOverlay::UiOverlay(Runtime& runtime, Renderer& renderer, UiOverlaySettings settings)
@@ -82,7 +84,10 @@ void UiOverlay::DrawOverlay(glm::ivec2 windowSize) {
     if (!renderer_.drawsFrames() || windowSize.x <= 0 || windowSize.y <= 0) {
         return;
     }
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
     const UiDrawList& list = Gather(windowSize);
+    const double gathered = std::chrono::duration<double>(Clock::now() - start).count();
     if (!pass_ && !passFailed_) {
         pass_ = std::make_unique<GlUiPass>(renderer_.window().isGLES());
         if (!pass_->ready()) {
@@ -94,8 +99,13 @@ void UiOverlay::DrawOverlay(glm::ivec2 windowSize) {
     if (!pass_) {
         return;
     }
-    stats_.drawCalls = pass_->Draw(list, *atlas_, windowSize);
-    stats_.drawn = stats_.drawCalls > 0;
+    const GlUiPass::Result r = pass_->Draw(list, *atlas_, windowSize, settings_.timePass);
+    stats_.drawCalls = r.drawCalls;
+    stats_.drawn = r.drawCalls > 0;
+    if (settings_.timePass) {
+        stats_.gatherMilliseconds = gathered * 1000;
+        stats_.passMilliseconds = (gathered + r.seconds) * 1000;
+    }
 }
 
 } // namespace engine

@@ -19,6 +19,9 @@ struct UiOverlaySettings {
     // The bars beside (or above and below) the canvas when the window is not 16:9. A clear
     // colour lets the 3D picture show through them.
     glm::vec4 letterbox{0, 0, 0, 1};
+    // Waits for the GPU before and after the pass to time it alone (benchmarks); this stalls
+    // the pipeline, so leave it off in the game.
+    bool timePass = false;
 };
 
 // What the last frame's overlay drew.
@@ -30,6 +33,10 @@ struct UiOverlayStats {
     int widgets = 0; // sprites and labels
     int labels = 0;
     int atlasResets = 0; // times the glyph atlas was emptied and refilled (since made)
+    // With UiOverlaySettings::timePass: the pass's own time, its GPU work included, and the
+    // gathering (CPU) part of it.
+    double passMilliseconds = 0;
+    double gatherMilliseconds = 0;
 };
 
 // The 2D UI pass: after the 3D scene of every frame, the active scene's widgets in drawing
