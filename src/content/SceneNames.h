@@ -11,6 +11,7 @@ enum SceneIndex : int {
     kLoadingToMenu = 4,
     // Developer scenes, opened by name with --scene.
     kProvingGround = 10,
+    kFreeDrive = 11,
 };
 
 } // namespace brindor::content

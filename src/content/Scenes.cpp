@@ -4,6 +4,7 @@
 #include "ads/PushInitializationProcess.h"
 #include "content/GameplayScene.h"
 #include "content/SceneNames.h"
+#include "content/world/FreeDrive.h"
 #include "menus/LevelsManager.h"
 #include "mission/MissionTable.h"
 #include "platform/provingground/ProvingGround.h"
@@ -81,11 +82,13 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(kLoadingToMission, "Loading", BuildLoading);
     scenes.Register(kLoadingToMenu, "LoadingHome", BuildLoading);
     scenes.Register(kProvingGround, "proving-ground", engine::BuildProvingGround);
+    scenes.Register(kFreeDrive, "world", [](engine::Scene& s) { world::BuildFreeDrive(s); });
 }
 
 const std::vector<NamedScene>& NamedScenes() {
     static const std::vector<NamedScene> named = {
         {"proving-ground", kProvingGround},
+        {"world", kFreeDrive},
     };
     return named;
 }
