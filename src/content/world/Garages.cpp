@@ -121,13 +121,17 @@ MenuGarage BuildMenuGarage(engine::Scene& s) {
     MenuGarage g;
     engine::GameObject& set = s.CreateObject("BusGarage");
     g.set = &set;
-    const float spacing = 12;
+    const float spacing = 11;
     auto slot = [&](int i) {
         return spacing * (static_cast<float>(i) - 0.5f * (kBusModelCount - 1));
     };
     const float rowLength = spacing * (kBusModelCount - 1);
-    MeshKit room, floor;
-    Room(room, floor, {rowLength + 40, 12, 56}, Rgb(120, 128, 146), Rgb(150, 154, 164));
+    // The hall runs back from the row (its back wall 28 m behind it) and deep in front, so the
+    // wide views have room.
+    MeshKit room, floor, shell, ground;
+    Room(shell, ground, {rowLength + 40, 12, 80}, Rgb(120, 128, 146), Rgb(150, 154, 164));
+    room.Append(shell, glm::translate(glm::mat4(1), {0, 0, 8}));
+    floor.Append(ground, glm::translate(glm::mat4(1), {0, 0, 8}));
     // Rims of light where each bus stands, pillars and banners along the back wall.
     for (int i = 0; i < kBusModelCount; ++i) {
         const float x = slot(i);
@@ -138,8 +142,8 @@ MenuGarage BuildMenuGarage(engine::Scene& s) {
         }
         floor.Polygon(rim, 0.02f, Rgb(170, 210, 240), 2);
         room.Box({x, 11.2f, -4}, {6, 0.2f, 14}, palette::kLamp);
-        room.Box({x - 0.5f * spacing, 6, -27.5f}, {0.8f, 12, 0.8f}, Rgb(90, 94, 104));
-        room.Box({x, 8, -27.7f}, {spacing - 2, 3, 0.1f},
+        room.Box({x - 0.5f * spacing, 6, -31.5f}, {0.8f, 12, 0.8f}, Rgb(90, 94, 104));
+        room.Box({x, 8, -31.7f}, {spacing - 2, 3, 0.1f},
                  i % 2 ? Rgb(30, 80, 150) : Rgb(200, 40, 50));
     }
     StaticPart(s, &set, "Showroom", room, engine::Texture::Grain);
@@ -181,11 +185,11 @@ MenuGarage BuildMenuGarage(engine::Scene& s) {
         if (i < kBusModelCount) {
             at = {slot(i) + 3.5f, 4.0f, 12.0f};
         } else if (i == 6) {
-            at = {0, 6.5f, 26.0f};
+            at = {0, 6.5f, 40.0f};
             dir = glm::normalize(glm::vec3(0, -0.2f, -1));
         } else {
-            at = {0, 11.0f, 16.0f};
-            dir = glm::normalize(glm::vec3(0, -0.55f, -1));
+            at = {0, 11.5f, 36.0f};
+            dir = glm::normalize(glm::vec3(0, -0.3f, -1));
         }
         m.setPosition(at);
         m.LookAt(at + dir);
