@@ -2,6 +2,7 @@
 
 #include "bus/BusScript.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/bank/SoundBank.h"
 #include "platform/minimap/MinimapMarker.h"
 #include "platform/physics/ShapeHint.h"
 #include "platform/scene/GameObject.h"
@@ -35,6 +36,7 @@ void AddFittings(engine::GameObject& bus, const engine::BusProfile& p) {
     const float lampY = p.groundClearance + 0.6f;
 
     auto& horn = Fitting(bus, "Horn", {0, lampY, -halfL}).AddComponent<engine::AudioSource>();
+    horn.clip = engine::Sounds().Get(engine::sounds::kHorn);
     horn.loop = true;
     horn.playOnEnable = true;
     horn.setEnabled(false); // the horn button enables it while held
