@@ -5,10 +5,7 @@
 // process ends: making and dropping GL contexts is slow under the sanitizers, and the driver
 // must not be unloaded while the leak checker still reads its stacks.
 
-#include "platform/render/Window.h"
-
-#include <cstdlib>
-#include <string>
+#include "../support/SharedTestWindow.h"
 
 namespace test {
 
@@ -17,22 +14,7 @@ inline constexpr int kWindowWidth = 640;
 inline constexpr int kWindowHeight = 360;
 
 inline engine::Window* OverlayWindow(std::string* error = nullptr) {
-    static engine::Window* window = nullptr;
-    static std::string failure;
-    if (!window && failure.empty()) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        engine::WindowOptions o;
-        o.width = kWindowWidth;
-        o.height = kWindowHeight;
-        o.vsync = false;
-        engine::WindowResult r = engine::OpenWindow(o);
-        window = r.window.release();
-        failure = r.error;
-    }
-    if (error) {
-        *error = failure;
-    }
-    return window;
+    return SharedTestWindow(kWindowWidth, kWindowHeight, error);
 }
 
 } // namespace test
