@@ -8,6 +8,7 @@
 //   right column  finish button, horn, ignition (above the pedals of the driving controls)
 //   centre band   over-speed, caution, parking and passenger prompts, at most 480 wide, so
 //                 they clear the wheel on the left and the right column even at 4:3
+#include "content/HudMinimap.h"
 #include "content/HudParts.h"
 #include "content/HudWidgets.h"
 #include "platform/minimap/Minimap.h"
@@ -97,6 +98,7 @@ void BuildReadouts(engine::GameObject& main, General& g) {
     auto& map = Box(main, "MiniMapCanvas", {{0, 0}, {16, 112}, {180, 180}}, colour::kHudBox,
                     "minimap_frame");
     g.miniMapCanvas = &map.gameObject().AddComponent<engine::Minimap>();
+    map.gameObject().AddComponent<HudMinimap>();
 }
 
 void BuildHudButtons(engine::GameObject& main, General& g) {
