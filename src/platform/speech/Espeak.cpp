@@ -46,9 +46,9 @@ VoiceInfo ToInfo(const espeak_VOICE& v) {
     return info;
 }
 
-std::vector<VoiceInfo> List(espeak_VOICE* spec) {
+std::vector<VoiceInfo> List(espeak_VOICE* filter) {
     std::vector<VoiceInfo> out;
-    const espeak_VOICE** all = espeak_ListVoices(spec);
+    const espeak_VOICE** all = espeak_ListVoices(filter);
     for (int i = 0; all && all[i]; ++i) {
         VoiceInfo info = ToInfo(*all[i]);
         // MBROLA voices need a separate synthesiser and its databases; they are left out.
@@ -152,10 +152,10 @@ std::optional<VoiceInfo> Espeak::SelectLocked(const VoiceRequest& request) {
     if (selected_ && request.culture == selectedCulture_ && request.gender == selectedGender_) {
         return selected_;
     }
-    espeak_VOICE spec{};
-    spec.languages = request.culture.c_str();
-    spec.gender = static_cast<unsigned char>(request.gender);
-    if (espeak_SetVoiceByProperties(&spec) != EE_OK) {
+    espeak_VOICE wanted{};
+    wanted.languages = request.culture.c_str();
+    wanted.gender = static_cast<unsigned char>(request.gender);
+    if (espeak_SetVoiceByProperties(&wanted) != EE_OK) {
         selected_.reset();
         return std::nullopt;
     }
