@@ -75,8 +75,11 @@ void Statue(WorldBuild& w, glm::vec2 at, float heading) {
 
 } // namespace
 
-void Building(WorldBuild& w, MeshKit& kit, glm::vec2 c, glm::vec2 size, float height,
+void Building(WorldBuild& w, BuildingKits& kits, glm::vec2 c, glm::vec2 size, float height,
               glm::vec2 street, Random& random) {
+    MeshKit& kit = *kits.body;
+    MeshKit& facade = *kits.facade;
+    MeshKit& far = *kits.far;
     const int floors = std::max(2, static_cast<int>(std::round(height / kFloor)));
     const float h = static_cast<float>(floors) * kFloor + 0.8f;
     const bool tower = h > 45;
@@ -86,36 +89,38 @@ void Building(WorldBuild& w, MeshKit& kit, glm::vec2 c, glm::vec2 size, float he
         tower ? Rgb(210, 214, 218)
               : glm::mix(palette::kGlass, palette::kLightGlass, random.Range(0.0f, 0.45f));
     const glm::vec3 base{c.x, kKerbTop, c.y};
-    kit.Box(base + glm::vec3(0, 0.5f * h, 0), {size.x, h, size.y}, wall);
-    // Window bands (on towers, light mullion bands across the glass).
+    // Front to back: what stands proud of the walls first, so the renderer need not shade the
+    // walls behind it. Piers between the windows (each through the building, showing on both
+    // faces), window bands (on towers, light mullion bands across the glass), shop windows, then
+    // the walls.
+    const float upper = h - 3.6f, mid = 3.4f + 0.5f * upper;
+    const float pier = tower ? 0.25f : 0.55f;
+    const int across = floors < 4 ? 1 : std::min(4, std::max(1, static_cast<int>(size.x / 6.0f)));
+    const int deep = floors < 4 ? 1 : std::min(3, std::max(1, static_cast<int>(size.y / 6.0f)));
+    for (int k = 1; k < across; ++k) {
+        const float x =
+            -0.5f * size.x + size.x * static_cast<float>(k) / static_cast<float>(across);
+        facade.Ends(base + glm::vec3(x, mid, 0), {pier, upper, size.y + 0.16f}, wall, true);
+    }
+    for (int k = 1; k < deep; ++k) {
+        const float z = -0.5f * size.y + size.y * static_cast<float>(k) / static_cast<float>(deep);
+        facade.Ends(base + glm::vec3(0, mid, z), {size.x + 0.16f, upper, pier}, wall, false);
+    }
     const float band = tower ? 0.35f : 1.6f;
     const int step = floors > 14 ? 2 : 1;
     for (int k = 1; k < floors; k += step) {
         const float y = static_cast<float>(k) * kFloor + 1.6f;
-        kit.Box(base + glm::vec3(0, y, 0), {size.x + 0.1f, band, size.y + 0.1f}, glass);
+        facade.Band(base + glm::vec3(0, y, 0), {size.x + 0.1f, band, size.y + 0.1f}, glass);
     }
-    // Piers between the windows, each through the building so it shows on both faces.
-    const float upper = h - 3.6f, mid = 3.4f + 0.5f * upper;
-    const float pier = tower ? 0.25f : 0.55f;
-    const int across = std::max(1, static_cast<int>(size.x / 4.6f));
-    const int deep = std::max(1, static_cast<int>(size.y / 4.6f));
-    for (int k = 1; k < across; ++k) {
-        const float x =
-            -0.5f * size.x + size.x * static_cast<float>(k) / static_cast<float>(across);
-        kit.Box(base + glm::vec3(x, mid, 0), {pier, upper, size.y + 0.16f}, wall);
-    }
-    for (int k = 1; k < deep; ++k) {
-        const float z = -0.5f * size.y + size.y * static_cast<float>(k) / static_cast<float>(deep);
-        kit.Box(base + glm::vec3(0, mid, z), {size.x + 0.16f, upper, pier}, wall);
-    }
-    // The ground floor: shop windows round it and an awning over the street side.
-    kit.Box(base + glm::vec3(0, 1.5f, 0), {size.x + 0.12f, 2.2f, size.y + 0.12f},
-            palette::kGlass * 0.7f);
+    facade.Band(base + glm::vec3(0, 1.5f, 0), {size.x + 0.12f, 2.2f, size.y + 0.12f},
+                palette::kGlass * 0.7f);
+    kit.Box(base + glm::vec3(0, 0.5f * h, 0), {size.x, h, size.y}, wall);
+    // The awning over the street side.
     const glm::vec2 front = c + street * (0.5f * std::abs(glm::dot(size, glm::abs(street))) + 0.7f);
     const float frontWidth =
         std::abs(glm::dot(size, glm::vec2(std::abs(street.y), std::abs(street.x))));
-    kit.Box({front.x, kKerbTop + 2.9f, front.y}, {frontWidth * 0.8f, 0.15f, 1.4f},
-            palette::kAwnings[random.Whole(0, 4)], HeadingOf(street));
+    facade.Box({front.x, kKerbTop + 2.9f, front.y}, {frontWidth * 0.8f, 0.15f, 1.4f},
+               palette::kAwnings[random.Whole(0, 4)], HeadingOf(street));
     // Roof: a parapet cap and plant rooms.
     const glm::vec4 roof = palette::kRoofs[random.Whole(0, 3)];
     kit.Box(base + glm::vec3(0, h + 0.3f, 0), {size.x + 0.3f, 0.6f, size.y + 0.3f}, roof);
@@ -126,8 +131,11 @@ void Building(WorldBuild& w, MeshKit& kit, glm::vec2 c, glm::vec2 size, float he
                      Rgb(130, 100, 70), 10);
     }
     if (tower) {
-        kit.Cylinder(base + glm::vec3(0, h + 6, 0), 0.15f, 10, palette::kSteel, 6);
+        facade.Cylinder(base + glm::vec3(0, h + 6, 0), 0.15f, 10, palette::kSteel, 6);
     }
+    // Seen from afar: one box in the colour its walls and windows make together.
+    far.Box(base + glm::vec3(0, 0.5f * h + 0.15f, 0), {size.x + 0.1f, h + 0.3f, size.y + 0.1f},
+            glm::mix(wall, glass, tower ? 0.3f : 0.4f));
     w.Solid("Building", {c.x, 0.5f * (h + kKerbTop), c.y}, {size.x, h + kKerbTop, size.y}, 0,
             WorldTags::kBuilding);
 }
@@ -138,7 +146,8 @@ void BuildingsBlock(WorldBuild& w, const BlockFrame& b, Random& random) {
     if (size.x < 12 || size.y < 12) {
         return;
     }
-    MeshKit& kit = w.kits.At(b.centre(), Finish::Solid);
+    BuildingKits kits{&w.kits.At(b.centre(), Finish::Detail),
+                      &w.kits.At(b.centre(), Finish::Facade), &w.kits.At(b.centre(), Finish::Far)};
     const float depth = std::clamp(random.Range(16, 26), 8.0f, 0.5f * std::min(size.x, size.y) - 3);
     auto lot = [&](glm::vec2 a, glm::vec2 e, glm::vec2 street) {
         // A lot from a to e (corners); the building sits back from the pavement a little.
@@ -152,7 +161,7 @@ void BuildingsBlock(WorldBuild& w, const BlockFrame& b, Random& random) {
         if (s.x < 6 || s.y < 6 || !b.Clear(c, s)) {
             return;
         }
-        Building(w, kit, c, s, HeightFor(b, c, random), street, random);
+        Building(w, kits, c, s, HeightFor(b, c, random), street, random);
     };
     auto row = [&](float from, float to, auto place) {
         float x = from;

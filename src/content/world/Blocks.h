@@ -31,9 +31,17 @@ struct BlockFrame {
 // Footprint of a box of `size` (x, z) at `centre` turned `headingDegrees`.
 Footprint BoxFootprint(glm::vec2 centre, glm::vec2 size, float headingDegrees);
 
-// One building on a lot: a solid box tagged "CITY" and its mesh (walls, windows, shop fronts
-// on the `street` side, roof). `street` points from the lot towards its street.
-void Building(WorldBuild& w, MeshKit& kit, glm::vec2 centre, glm::vec2 size, float height,
+// Where a building's mesh goes: its walls and roof (casting shadows), the windows, piers and
+// awnings on them (no shadows), and a plain box standing in for it from afar.
+struct BuildingKits {
+    MeshKit* body = nullptr;
+    MeshKit* facade = nullptr;
+    MeshKit* far = nullptr;
+};
+
+// One building on a lot: a solid box tagged "CITY" and its meshes. `street` points from the
+// lot towards its street, where the shop fronts are.
+void Building(WorldBuild& w, BuildingKits& kits, glm::vec2 centre, glm::vec2 size, float height,
               glm::vec2 street, Random& random);
 
 // What blocks hold.

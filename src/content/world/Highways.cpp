@@ -48,17 +48,18 @@ void GuardRails(WorldBuild& w, const RoadEdge& e) {
     for (const auto& piece : SplitPolyline(line, 40)) {
         const glm::vec2 mid = 0.5f * (piece.front() + piece.back());
         MeshKit& kit = kits.At(mid, Finish::Solid);
+        MeshKit& posts = kits.At(mid, Finish::Detail);
         const std::vector<glm::vec2> back(piece.rbegin(), piece.rend());
         // Each rail's face towards the road and its back.
         kit.Wall(back, -off, 0.5f, 0.85f, palette::kSteel);
         kit.Wall(piece, off + 0.06f, 0.5f, 0.85f, palette::kSteel * 0.8f);
         kit.Wall(piece, -off, 0.5f, 0.85f, palette::kSteel);
         kit.Wall(back, off + 0.06f, 0.5f, 0.85f, palette::kSteel * 0.8f);
-        WalkPolyline(piece, 2, 10, [&](glm::vec2 p, glm::vec2 d) {
+        WalkPolyline(piece, 2, 16, [&](glm::vec2 p, glm::vec2 d) {
             for (float side : {-1.0f, 1.0f}) {
                 const glm::vec2 post = p + RightOf(d) * side * (off + 0.15f);
-                kit.Box({post.x, 0.45f, post.y}, {0.12f, 0.9f, 0.12f}, palette::kDarkSteel,
-                        HeadingOf(d));
+                posts.Box({post.x, 0.45f, post.y}, {0.12f, 0.9f, 0.12f}, palette::kDarkSteel,
+                          HeadingOf(d));
             }
         });
         for (std::size_t i = 0; i + 1 < piece.size(); ++i) {

@@ -106,6 +106,43 @@ void MeshKit::Box(const glm::mat4& place, glm::vec3 size, glm::vec4 colour) {
     data.Append(UnitBoxData(), glm::scale(place, size), colour);
 }
 
+namespace {
+
+// One upright face of an axis-aligned box, looking along `n`.
+void Side(engine::MeshData& m, glm::vec3 c, glm::vec3 h, glm::vec3 n, glm::vec4 colour) {
+    const glm::vec3 u = n.x != 0 ? glm::vec3(0, 0, h.z) : glm::vec3(h.x, 0, 0);
+    const glm::vec3 v(0, h.y, 0);
+    const glm::vec3 f = c + n * glm::abs(glm::dot(n, h));
+    glm::vec3 q[4] = {f - u - v, f + u - v, f + u + v, f - u + v};
+    if (glm::dot(glm::cross(q[1] - q[0], q[2] - q[0]), n) < 0) {
+        std::swap(q[1], q[3]);
+    }
+    const glm::u8vec4 col(glm::clamp(colour, 0.0f, 1.0f) * 255.0f + 0.5f);
+    const auto base = static_cast<std::uint32_t>(m.vertices.size());
+    const glm::vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i) {
+        m.vertices.push_back({q[i], n, uv[i], col});
+    }
+    m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+} // namespace
+
+void MeshKit::Band(glm::vec3 centre, glm::vec3 size, glm::vec4 colour) {
+    const glm::vec3 h = 0.5f * size;
+    for (glm::vec3 n :
+         {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
+        Side(data, centre, h, n, colour);
+    }
+}
+
+void MeshKit::Ends(glm::vec3 centre, glm::vec3 size, glm::vec4 colour, bool alongZ) {
+    const glm::vec3 h = 0.5f * size;
+    const glm::vec3 n = alongZ ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
+    Side(data, centre, h, n, colour);
+    Side(data, centre, h, -n, colour);
+}
+
 void MeshKit::Cylinder(glm::vec3 centre, float radius, float height, glm::vec4 colour,
                        int segments) {
     Cylinder(glm::translate(glm::mat4(1), centre), radius, height, colour, segments);

@@ -36,6 +36,11 @@ public:
     // A box standing centred at `centre`, turned `headingDegrees` about +Y.
     void Box(glm::vec3 centre, glm::vec3 size, glm::vec4 colour, float headingDegrees = 0);
     void Box(const glm::mat4& place, glm::vec3 size, glm::vec4 colour);
+    // The four upright sides of a box (no top or bottom): a band round a building.
+    void Band(glm::vec3 centre, glm::vec3 size, glm::vec4 colour);
+    // Only the two faces of a box that look along x (or z when `alongZ`): the visible ends
+    // of a slab that runs through a building.
+    void Ends(glm::vec3 centre, glm::vec3 size, glm::vec4 colour, bool alongZ);
     // An upright cylinder centred at `centre`.
     void Cylinder(glm::vec3 centre, float radius, float height, glm::vec4 colour,
                   int segments = 10);

@@ -190,13 +190,13 @@ void CarPark(WorldBuild& w, const PropPlace& p, Random& random) {
     w.kits.At(p.at, Finish::Asphalt)
         .Polygon(Area(p, -hx, -hz, hx, hz), 0.03f, palette::kAsphalt, 6);
     MeshKit& paint = w.kits.At(p.at, Finish::Paint);
-    MeshKit& kit = w.kits.At(p.at, Finish::Solid);
+    MeshKit& kit = w.kits.At(p.at, Finish::Detail);
     // Rows of bays back to back, an aisle between each pair.
     for (float z = -hz + 8; z + 5 < hz; z += 16) {
         for (float x = -hx + 4; x + 2.6f < hx - 2; x += 2.6f) {
             paint.Polygon(Area(p, x, z - 5, x + 0.12f, z + 5), 0.04f, palette::kWhitePaint);
             for (float half : {-2.5f, 2.5f}) {
-                if (!random.Chance(0.62f)) {
+                if (!random.Chance(0.5f)) {
                     continue;
                 }
                 const glm::vec2 at = p.Local(x + 1.3f, z + half);
@@ -241,14 +241,8 @@ void Fence(WorldBuild& w, const PropPlace& p) {
 } // namespace
 
 void StaticCarMesh(MeshKit& kit, const glm::mat4& m, glm::vec4 paint) {
-    kit.Box(glm::translate(m, {0, 0.6f, 0}), {1.8f, 0.7f, 4.2f}, paint);
-    kit.Box(glm::translate(m, {0, 1.2f, 0.3f}), {1.6f, 0.55f, 2.2f}, paint * 0.92f);
-    kit.Box(glm::translate(m, {0, 1.2f, 0.3f}), {1.62f, 0.4f, 1.9f}, palette::kGlass * 0.7f);
-    for (float x : {-0.8f, 0.8f}) {
-        for (float z : {-1.35f, 1.35f}) {
-            kit.Box(glm::translate(m, {x, 0.33f, z}), {0.3f, 0.66f, 0.66f}, palette::kBlack);
-        }
-    }
+    kit.Box(glm::translate(m, {0, 0.55f, 0}), {1.8f, 0.8f, 4.2f}, paint);
+    kit.Box(glm::translate(m, {0, 1.2f, 0.3f}), {1.6f, 0.5f, 2.2f}, palette::kGlass * 0.8f);
 }
 
 bool BuildAirportProp(WorldBuild& w, const PropDesc& d, const PropPlace& p) {

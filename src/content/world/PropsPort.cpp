@@ -67,15 +67,17 @@ void Containers(WorldBuild& w, const PropPlace& p, Random& random) {
             z += 6; // a lane for the straddle carriers
         }
         for (float x = -hx + 0.5f * cl; x < hx - 0.5f * cl + 0.01f; x += cl + 0.6f) {
+            // A stack: the boxes under the top one as one block of a colour, the top one
+            // often another.
             const int levels = random.Whole(1, 4);
-            for (int l = 0; l < levels; ++l) {
-                const glm::vec4 c = palette::kContainers[random.Whole(0, 7)];
-                kit.Box(glm::translate(m, {x, ch * (static_cast<float>(l) + 0.5f), z}),
-                        {cl, ch - 0.05f, cw}, c);
-                // Corrugation: a darker band at mid height.
-                kit.Box(glm::translate(m, {x, ch * (static_cast<float>(l) + 0.5f), z}),
-                        {cl - 0.4f, 0.3f, cw + 0.03f}, c * 0.8f);
+            const glm::vec4 c = palette::kContainers[random.Whole(0, 7)];
+            const float below = ch * static_cast<float>(levels - 1);
+            if (levels > 1) {
+                kit.Box(glm::translate(m, {x, 0.5f * below, z}), {cl, below - 0.05f, cw}, c);
             }
+            const glm::vec4 top =
+                random.Chance(0.6f) ? palette::kContainers[random.Whole(0, 7)] : c * 0.9f;
+            kit.Box(glm::translate(m, {x, below + 0.5f * ch, z}), {cl, ch - 0.05f, cw}, top);
             const glm::vec2 at = p.Local(x, z);
             w.Solid("Containers", {at.x, 0.5f * ch * levels, at.y},
                     {cl, ch * static_cast<float>(levels), cw}, p.heading, WorldTags::kBuilding);

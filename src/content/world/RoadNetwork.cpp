@@ -252,6 +252,9 @@ void RoadNetwork::ComputeTrims() {
 }
 
 std::vector<glm::vec2> RoadNetwork::LaneLine(int edge, bool forward, int lane, bool trimmed) const {
+    if (edge < 0 || edge >= static_cast<int>(edges_.size())) {
+        return {};
+    }
     const RoadEdge& e = edges_[static_cast<std::size_t>(edge)];
     std::vector<glm::vec2> line = e.line;
     float a = trimmed ? e.trimFrom : 0, b = trimmed ? e.length - e.trimTo : e.length;
@@ -268,6 +271,9 @@ std::vector<glm::vec2> RoadNetwork::LaneLine(int edge, bool forward, int lane, b
 }
 
 std::optional<LaneSpot> RoadNetwork::LaneOn(int edge, glm::vec2 p) const {
+    if (edge < 0 || edge >= static_cast<int>(edges_.size())) {
+        return std::nullopt;
+    }
     const RoadEdge& e = edges_[static_cast<std::size_t>(edge)];
     // Nearest point of the centreline.
     float bestD = 1e30f, along = 0, lateral = 0;

@@ -1,3 +1,4 @@
+#include "content/world/DetailDistance.h"
 #include "content/world/WorldParts.h"
 #include "platform/minimap/Minimap.h"
 #include "platform/physics/ShapeColliders.h"
@@ -27,8 +28,11 @@ Look LookOf(Finish f) {
     Look look;
     switch (f) {
     case Finish::Solid:
+    case Finish::Detail:
+    case Finish::Far:
         break;
     case Finish::Paint:
+    case Finish::Facade:
         look.castShadows = false;
         break;
     case Finish::Asphalt:
@@ -55,6 +59,12 @@ const char* NameOf(Finish f) {
         return "ground";
     case Finish::Rough:
         return "rough";
+    case Finish::Detail:
+        return "detail";
+    case Finish::Far:
+        return "far";
+    case Finish::Facade:
+        return "facade";
     }
     return "";
 }
@@ -67,16 +77,24 @@ MeshKit& CellKits::At(glm::vec2 where, Finish finish) {
     return kits_[{cx, cz, finish}];
 }
 
-void CellKits::Emit(engine::Scene& scene, engine::GameObject* parent, const std::string& prefix) {
+void CellKits::Emit(engine::Scene& scene, engine::GameObject* parent, const std::string& prefix,
+                    DetailDistance& switches) {
     for (auto& [key, kit] : kits_) {
         if (kit.empty()) {
             continue;
         }
         const auto [cx, cz, finish] = key;
-        PlaceStatic(scene, parent,
-                    prefix + " " + NameOf(finish) + " " + std::to_string(cx) + "," +
-                        std::to_string(cz),
-                    kit, LookOf(finish));
+        engine::MeshRenderer& r = PlaceStatic(scene, parent,
+                                              prefix + " " + NameOf(finish) + " " +
+                                                  std::to_string(cx) + "," + std::to_string(cz),
+                                              kit, LookOf(finish));
+        if (finish == Finish::Detail) {
+            switches.nearOnly.push_back(&r);
+        } else if (finish == Finish::Facade) {
+            switches.facades.push_back(&r);
+        } else if (finish == Finish::Far) {
+            switches.farOnly.push_back(&r);
+        }
     }
     kits_.clear();
 }
@@ -149,9 +167,10 @@ BuiltWorld BuildWorld(engine::Scene& scene, const WorldData& data, const WorldOp
     BuildCars(w);
     BuildSpawnPoints(w);
 
-    w.kits.Emit(scene, &w.Group("Static"), "world");
-    w.sectionKits[0].Emit(scene, out.highwayOne, "H1");
-    w.sectionKits[1].Emit(scene, out.highwayTwo, "H2");
+    auto& distance = w.root->AddComponent<DetailDistance>();
+    w.kits.Emit(scene, &w.Group("Static"), "world", distance);
+    w.sectionKits[0].Emit(scene, out.highwayOne, "H1", distance);
+    w.sectionKits[1].Emit(scene, out.highwayTwo, "H2", distance);
 
     // The minimap's picture of the roads.
     for (const RoadEdge& e : roads->edges()) {

@@ -14,6 +14,8 @@
 
 namespace brindor::world {
 
+class DetailDistance;
+
 // The ways static world geometry is drawn; each has its own merged meshes.
 enum class Finish {
     Solid,   // buildings, props: plain colours, casting shadows
@@ -21,6 +23,10 @@ enum class Finish {
     Asphalt, // roads: grainy, no shadows
     Ground,  // grass, concrete yards: grainy, no shadows
     Rough,   // grainy solids that cast shadows: kerbs, quay walls, barriers
+    Detail,  // small solids (trees, lamps, benches) and detailed buildings: drawn only near
+             // the camera
+    Far,     // the plain stand-ins of detailed buildings: drawn only away from the camera
+    Facade,  // window bands, piers and awnings of detailed buildings: near only, no shadows
 };
 
 // Static geometry gathered per 64 m cell of the ground (the renderer batches by the same
@@ -28,8 +34,10 @@ enum class Finish {
 class CellKits {
 public:
     MeshKit& At(glm::vec2 where, Finish finish);
-    // Puts every kit into the scene under `parent` and forgets them.
-    void Emit(engine::Scene& scene, engine::GameObject* parent, const std::string& prefix);
+    // Puts every kit into the scene under `parent` and forgets them, handing the renderers
+    // that are switched by distance (Detail, Far and Facade kits) to `switches`.
+    void Emit(engine::Scene& scene, engine::GameObject* parent, const std::string& prefix,
+              DetailDistance& switches);
 
 private:
     std::map<std::tuple<int, int, Finish>, MeshKit> kits_;
