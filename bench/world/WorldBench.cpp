@@ -109,12 +109,13 @@ void BM_DriveThroughTown(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BuildWorld)->Unit(benchmark::kMillisecond)->Iterations(5);
+// One run per quality level (each opens its own window): 450 frames, 15 s of driving.
 BENCHMARK(BM_DriveThroughTown)
     ->Arg(3)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->MinTime(8);
+    ->Iterations(450);
 
 } // namespace
 

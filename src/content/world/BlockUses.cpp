@@ -123,12 +123,13 @@ void Building(WorldBuild& w, BuildingKits& kits, glm::vec2 c, glm::vec2 size, fl
                palette::kAwnings[random.Whole(0, 4)], HeadingOf(street));
     // Roof: a parapet cap and plant rooms.
     const glm::vec4 roof = palette::kRoofs[random.Whole(0, 3)];
-    kit.Box(base + glm::vec3(0, h + 0.3f, 0), {size.x + 0.3f, 0.6f, size.y + 0.3f}, roof);
-    kit.Box(base + glm::vec3(size.x * 0.15f, h + 1.4f, -size.y * 0.1f),
-            {size.x * 0.3f, 2.2f, size.y * 0.3f}, palette::kConcrete * 0.85f);
+    // Only the walls throw shadows: the roof's things are too small to be worth it.
+    facade.Box(base + glm::vec3(0, h + 0.3f, 0), {size.x + 0.3f, 0.6f, size.y + 0.3f}, roof);
+    facade.Box(base + glm::vec3(size.x * 0.15f, h + 1.4f, -size.y * 0.1f),
+               {size.x * 0.3f, 2.2f, size.y * 0.3f}, palette::kConcrete * 0.85f);
     if (!tower && floors > 4 && random.Chance(0.3f)) {
-        kit.Cylinder(base + glm::vec3(-size.x * 0.25f, h + 2.6f, size.y * 0.2f), 1.3f, 2.4f,
-                     Rgb(130, 100, 70), 10);
+        facade.Cylinder(base + glm::vec3(-size.x * 0.25f, h + 2.6f, size.y * 0.2f), 1.3f, 2.4f,
+                        Rgb(130, 100, 70), 10);
     }
     if (tower) {
         facade.Cylinder(base + glm::vec3(0, h + 6, 0), 0.15f, 10, palette::kSteel, 6);

@@ -12,17 +12,14 @@ const engine::MeshPtr& CarBodyMesh() {
         MeshKit kit;
         const glm::vec4 white{1}, glass = Rgb(40, 44, 52), tyre = Rgb(24, 24, 26);
         kit.Box({0, 0.62f, 0}, {s.x, 0.72f, s.z}, white);
-        kit.Box({0, 1.17f, 0.25f}, {s.x - 0.2f, 0.56f, 0.52f * s.z}, white);
-        kit.Box({0, 1.15f, 0.25f}, {s.x - 0.17f, 0.42f, 0.52f * s.z - 0.3f}, glass);
-        kit.Box({0, 1.15f, 0.25f}, {s.x - 0.26f, 0.42f, 0.52f * s.z + 0.04f}, glass);
-        kit.Box({0, 0.34f, -0.5f * s.z + 0.05f}, {s.x, 0.2f, 0.12f}, Rgb(60, 60, 64));
-        kit.Box({0, 0.34f, 0.5f * s.z - 0.05f}, {s.x, 0.2f, 0.12f}, Rgb(60, 60, 64));
-        for (float x : {-0.62f, 0.62f}) {
-            kit.Box({x, 0.72f, -0.5f * s.z - 0.01f}, {0.4f, 0.16f, 0.04f}, Rgb(255, 250, 220));
-            kit.Box({x, 0.76f, 0.5f * s.z + 0.01f}, {0.36f, 0.14f, 0.04f}, Rgb(200, 20, 20));
-            for (float z : {-1.35f, 1.35f}) {
-                kit.Box({x * 1.33f, 0.33f, z}, {0.26f, 0.66f, 0.66f}, tyre);
-            }
+        // The cabin: its glass all round under a white roof.
+        kit.Band({0, 1.15f, 0.25f}, {s.x - 0.17f, 0.42f, 0.52f * s.z}, glass);
+        kit.Box({0, 1.4f, 0.25f}, {s.x - 0.2f, 0.1f, 0.52f * s.z}, white);
+        // Lamps front and back, tyres as one bar under each axle.
+        kit.Box({0, 0.72f, -0.5f * s.z - 0.01f}, {s.x - 0.3f, 0.14f, 0.04f}, Rgb(255, 250, 220));
+        kit.Box({0, 0.76f, 0.5f * s.z + 0.01f}, {s.x - 0.3f, 0.12f, 0.04f}, Rgb(200, 20, 20));
+        for (float z : {-1.35f, 1.35f}) {
+            kit.Box({0, 0.33f, z}, {s.x + 0.04f, 0.66f, 0.66f}, tyre);
         }
         return engine::MakeMesh(std::move(kit.data), "car");
     }();

@@ -23,7 +23,7 @@ public:
     float margin = 20;
     // Facades (windows, piers) come nearer still: they are many and small.
     std::vector<engine::MeshRenderer*> facades;
-    float facadeDistance = 90;
+    float facadeDistance = 75;
 
     void OnLateFrame() override;
     // Applies the rule for an eye at `eye` now.

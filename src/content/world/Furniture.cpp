@@ -14,7 +14,7 @@ glm::mat4 At(glm::vec3 p, float heading) {
 } // namespace
 
 void StreetLamp(WorldBuild& w, CellKits& kits, glm::vec2 at, float armHeading, float baseY) {
-    MeshKit& kit = kits.At(at, Finish::Detail);
+    MeshKit& kit = kits.At(at, Finish::Clutter);
     const glm::mat4 m = At({at.x, baseY, at.y}, armHeading);
     kit.Box(glm::translate(m, {0, 3.6f, 0}), {0.16f, 7.2f, 0.16f}, palette::kDarkSteel);
     kit.Box(glm::translate(m, {0, 7.1f, -0.9f}), {0.1f, 0.1f, 1.8f}, palette::kDarkSteel);
@@ -26,14 +26,13 @@ void StreetTree(WorldBuild& w, CellKits& kits, glm::vec2 at, float baseY, float 
     MeshKit& kit = kits.At(at, Finish::Detail);
     const float s = scale * w.random.Range(0.8f, 1.25f);
     const glm::vec4 crown = palette::kCrowns[w.random.Whole(0, 4)];
-    kit.Box({at.x, baseY + 1.4f * s, at.y}, glm::vec3(0.3f, 2.8f, 0.3f) * s, palette::kTrunk,
-            w.random.Range(0.0f, 90.0f));
+    kit.Band({at.x, baseY + 1.4f * s, at.y}, glm::vec3(0.3f, 2.8f, 0.3f) * s, palette::kTrunk);
     kit.Sphere({at.x, baseY + 4.1f * s, at.y}, glm::vec3(2.1f, 2.0f, 2.1f) * s, crown, 3, 5);
     w.Solid("Tree", {at.x, baseY + 1.5f, at.y}, {0.5f, 3, 0.5f}, 0, WorldTags::kBuilding);
 }
 
 void HighwayLamp(WorldBuild&, CellKits& kits, glm::vec2 at, float heading, float baseY) {
-    MeshKit& kit = kits.At(at, Finish::Detail);
+    MeshKit& kit = kits.At(at, Finish::Clutter);
     const glm::mat4 m = At({at.x, baseY, at.y}, heading);
     kit.Box(glm::translate(m, {0, 5, 0}), {0.22f, 10, 0.22f}, palette::kSteel);
     kit.Box(glm::translate(m, {0, 9.9f, 0}), {4.8f, 0.1f, 0.1f}, palette::kSteel);
@@ -43,7 +42,7 @@ void HighwayLamp(WorldBuild&, CellKits& kits, glm::vec2 at, float heading, float
 }
 
 void Bench(WorldBuild& w, CellKits& kits, glm::vec2 at, float heading, float baseY) {
-    MeshKit& kit = kits.At(at, Finish::Detail);
+    MeshKit& kit = kits.At(at, Finish::Clutter);
     const glm::mat4 m = At({at.x, baseY, at.y}, heading);
     const glm::vec4 wood = Rgb(150, 100, 60);
     kit.Box(glm::translate(m, {0, 0.45f, 0}), {1.8f, 0.08f, 0.45f}, wood);
@@ -55,12 +54,12 @@ void Bench(WorldBuild& w, CellKits& kits, glm::vec2 at, float heading, float bas
 }
 
 void Bin(WorldBuild&, CellKits& kits, glm::vec2 at, float baseY) {
-    MeshKit& kit = kits.At(at, Finish::Detail);
+    MeshKit& kit = kits.At(at, Finish::Clutter);
     kit.Cylinder({at.x, baseY + 0.45f, at.y}, 0.28f, 0.9f, Rgb(40, 90, 60), 6);
 }
 
 void Hydrant(WorldBuild&, CellKits& kits, glm::vec2 at, float baseY) {
-    MeshKit& kit = kits.At(at, Finish::Detail);
+    MeshKit& kit = kits.At(at, Finish::Clutter);
     kit.Cylinder({at.x, baseY + 0.38f, at.y}, 0.14f, 0.76f, palette::kRed, 6);
     kit.Box({at.x, baseY + 0.45f, at.y}, {0.46f, 0.1f, 0.1f}, palette::kRed);
 }

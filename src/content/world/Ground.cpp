@@ -201,7 +201,7 @@ void BuildGround(WorldBuild& w) {
         }
         for (float s = 6; s < len - 3; s += 14) {
             const glm::vec2 p = q.a + d * s + left * 0.9f;
-            w.kits.At(p, Finish::Detail)
+            w.kits.At(p, Finish::Clutter)
                 .Cylinder({p.x, 0.35f, p.y}, 0.22f, 0.7f, palette::kDarkSteel, 8);
         }
     }

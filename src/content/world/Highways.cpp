@@ -48,7 +48,7 @@ void GuardRails(WorldBuild& w, const RoadEdge& e) {
     for (const auto& piece : SplitPolyline(line, 40)) {
         const glm::vec2 mid = 0.5f * (piece.front() + piece.back());
         MeshKit& kit = kits.At(mid, Finish::Solid);
-        MeshKit& posts = kits.At(mid, Finish::Detail);
+        MeshKit& posts = kits.At(mid, Finish::Clutter);
         const std::vector<glm::vec2> back(piece.rbegin(), piece.rend());
         // Each rail's face towards the road and its back.
         kit.Wall(back, -off, 0.5f, 0.85f, palette::kSteel);

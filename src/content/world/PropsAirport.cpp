@@ -190,7 +190,7 @@ void CarPark(WorldBuild& w, const PropPlace& p, Random& random) {
     w.kits.At(p.at, Finish::Asphalt)
         .Polygon(Area(p, -hx, -hz, hx, hz), 0.03f, palette::kAsphalt, 6);
     MeshKit& paint = w.kits.At(p.at, Finish::Paint);
-    MeshKit& kit = w.kits.At(p.at, Finish::Detail);
+    MeshKit& kit = w.kits.At(p.at, Finish::Clutter);
     // Rows of bays back to back, an aisle between each pair.
     for (float z = -hz + 8; z + 5 < hz; z += 16) {
         for (float x = -hx + 4; x + 2.6f < hx - 2; x += 2.6f) {

@@ -17,7 +17,7 @@ glm::mat4 Frame(const PropPlace& p, float y = 0) {
 }
 
 void BusStop(WorldBuild& w, const PropPlace& p, float baseY) {
-    MeshKit& kit = w.kits.At(p.at, Finish::Detail);
+    MeshKit& kit = w.kits.At(p.at, Finish::Clutter);
     ShelterMesh(kit, Frame(p, baseY));
     // The shelter's back wall and roof posts are solid.
     const glm::vec2 back = p.Local(0, 0.9f);

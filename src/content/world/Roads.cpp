@@ -100,7 +100,7 @@ void Signal(WorldBuild& w, const RoadEdge& e, bool atFrom) {
     const glm::vec2 side = RightOf(-out);
     const glm::vec2 p = e.PointAt(along) + side * (e.halfWidth + 1.2f);
     const float heading = HeadingOf(out);
-    MeshKit& kit = w.kits.At(p, Finish::Detail);
+    MeshKit& kit = w.kits.At(p, Finish::Clutter);
     kit.Cylinder({p.x, 2.6f, p.y}, 0.12f, 5.2f, palette::kDarkSteel, 8);
     const float reach = std::min(4.5f, e.halfWidth);
     const glm::vec2 arm = p - side * (0.5f * reach);

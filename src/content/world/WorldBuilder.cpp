@@ -33,6 +33,7 @@ Look LookOf(Finish f) {
         break;
     case Finish::Paint:
     case Finish::Facade:
+    case Finish::Clutter:
         look.castShadows = false;
         break;
     case Finish::Asphalt:
@@ -65,6 +66,8 @@ const char* NameOf(Finish f) {
         return "far";
     case Finish::Facade:
         return "facade";
+    case Finish::Clutter:
+        return "clutter";
     }
     return "";
 }
@@ -88,7 +91,7 @@ void CellKits::Emit(engine::Scene& scene, engine::GameObject* parent, const std:
                                               prefix + " " + NameOf(finish) + " " +
                                                   std::to_string(cx) + "," + std::to_string(cz),
                                               kit, LookOf(finish));
-        if (finish == Finish::Detail) {
+        if (finish == Finish::Detail || finish == Finish::Clutter) {
             switches.nearOnly.push_back(&r);
         } else if (finish == Finish::Facade) {
             switches.facades.push_back(&r);

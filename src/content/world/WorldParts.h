@@ -27,6 +27,7 @@ enum class Finish {
              // the camera
     Far,     // the plain stand-ins of detailed buildings: drawn only away from the camera
     Facade,  // window bands, piers and awnings of detailed buildings: near only, no shadows
+    Clutter, // lamps, benches, posts and the like: near only, no shadows
 };
 
 // Static geometry gathered per 64 m cell of the ground (the renderer batches by the same
