@@ -22,18 +22,7 @@ float Cross(glm::vec2 a, glm::vec2 b) {
 }
 
 std::vector<glm::vec2> Stretch(const RoadEdge& e, float a, float b) {
-    std::vector<glm::vec2> out;
-    if (b - a < 1) {
-        return out;
-    }
-    out.push_back(e.PointAt(a));
-    for (std::size_t i = 1; i + 1 < e.line.size(); ++i) {
-        if (e.starts[i] > a && e.starts[i] < b) {
-            out.push_back(e.line[i]);
-        }
-    }
-    out.push_back(e.PointAt(b));
-    return out;
+    return e.Stretch(a, b, 1);
 }
 
 void GuardRails(WorldBuild& w, const RoadEdge& e) {

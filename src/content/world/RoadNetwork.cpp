@@ -118,6 +118,21 @@ glm::vec2 RoadEdge::PointAt(float distance) const {
     return glm::mix(line[i], line[i + 1], t);
 }
 
+std::vector<glm::vec2> RoadEdge::Stretch(float a, float b, float shortest) const {
+    std::vector<glm::vec2> out;
+    if (b - a < shortest) {
+        return out;
+    }
+    out.push_back(PointAt(a));
+    for (std::size_t i = 1; i + 1 < line.size(); ++i) {
+        if (starts[i] > a && starts[i] < b) {
+            out.push_back(line[i]);
+        }
+    }
+    out.push_back(PointAt(b));
+    return out;
+}
+
 glm::vec2 RoadEdge::DirectionAt(float distance) const {
     distance = std::clamp(distance, 0.0f, length);
     const auto it = std::upper_bound(starts.begin(), starts.end(), distance);

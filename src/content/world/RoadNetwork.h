@@ -41,6 +41,9 @@ struct RoadEdge {
     glm::vec2 DirectionAt(float distance) const; // from -> to
     // A point `lateral` metres to the right of the centreline (looking from -> to).
     glm::vec2 Offset(float distance, float lateral) const;
+    // The centreline between two distances along it, its bends included; empty when the
+    // stretch is shorter than `shortest` metres.
+    std::vector<glm::vec2> Stretch(float a, float b, float shortest) const;
 };
 
 // Where a point lies on a lane.

@@ -21,18 +21,7 @@ glm::vec2 RightOf(glm::vec2 d) {
 
 // The centreline of an edge between two distances along it.
 std::vector<glm::vec2> Stretch(const RoadEdge& e, float a, float b) {
-    std::vector<glm::vec2> out;
-    if (b - a < 0.5f) {
-        return out;
-    }
-    out.push_back(e.PointAt(a));
-    for (std::size_t i = 1; i + 1 < e.line.size(); ++i) {
-        if (e.starts[i] > a && e.starts[i] < b) {
-            out.push_back(e.line[i]);
-        }
-    }
-    out.push_back(e.PointAt(b));
-    return out;
+    return e.Stretch(a, b, 0.5f);
 }
 
 void Markings(MeshKit& paint, const RoadEdge& e, const std::vector<glm::vec2>& line) {
