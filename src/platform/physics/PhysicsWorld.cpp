@@ -68,7 +68,8 @@ struct Record {
     std::size_t watch = SIZE_MAX; // Static and Trigger: its entry in the world's watch list
     bool inWorld = false;
     bool shapeDirty = false;
-    Pose pose; // the object placement last taken or written back
+    Pose pose;               // the object placement last taken or written back
+    std::uint64_t stamp = 0; // the object's transform stamp when `pose` was last checked
 
     // Bodies.
     float mass = 0;
@@ -89,6 +90,7 @@ struct Watch {
     const GameObject* object = nullptr;
     Pose objectPose;
     Record* record = nullptr;
+    std::uint64_t stamp = 0; // the object's transform stamp when its pose was taken
 };
 
 } // namespace physics_detail
@@ -450,7 +452,7 @@ struct PhysicsWorld::Impl {
         if (r->kind != Kind::Body) {
             const GameObject& o = r->colliders[0]->gameObject();
             r->watch = watches.size();
-            watches.push_back(Watch{&o, WorldPose(o), r.get()});
+            watches.push_back(Watch{&o, WorldPose(o), r.get(), o.transformStamp()});
         }
         auto& list = ListOf(r->kind);
         r->slot = list.size();
@@ -791,6 +793,12 @@ struct PhysicsWorld::Impl {
         std::vector<Collider*> reshape;
         for (Watch& w : watches) {
             const GameObject& o = *w.object;
+            // Most followed colliders never move: skip them without working out their pose.
+            const std::uint64_t stamp = o.transformStamp();
+            if (stamp == w.stamp) {
+                continue;
+            }
+            w.stamp = stamp;
             const Pose p = o.parent() ? WorldPose(o)
                                       : Pose{o.localPosition(), o.localRotation(), o.localScale()};
             if (p == w.objectPose) {
@@ -833,7 +841,11 @@ struct PhysicsWorld::Impl {
                 r.canSleep = rb.canSleep;
                 ApplyActivation(r);
             }
-            const Pose p = WorldPose(rb.gameObject());
+            // Only an object whose transform changed since the last look can stand elsewhere.
+            const std::uint64_t stamp = rb.gameObject().transformStamp();
+            const bool moved = stamp != r.stamp;
+            r.stamp = stamp;
+            const Pose p = moved ? WorldPose(rb.gameObject()) : r.pose;
             if (r.kinematic) {
                 if (!(p == r.pose)) {
                     r.pose = p;
@@ -955,6 +967,7 @@ struct PhysicsWorld::Impl {
             o.setPosition(Glm(t.getOrigin()) - rot * (r.pose.scale * rb.centerOfMass));
             o.setRotation(rot);
             r.pose = WorldPose(o);
+            r.stamp = o.transformStamp();
         }
     }
 

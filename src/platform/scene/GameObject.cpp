@@ -3,6 +3,7 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -96,6 +97,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPlacement) {
     if (parent_) {
         parent_->children_.push_back(this);
     }
+    Moved();
     if (keepWorldPlacement) {
         setPosition(worldPos);
         setRotation(worldRot);
@@ -194,6 +196,7 @@ glm::vec3 GameObject::position() const {
 void GameObject::setPosition(glm::vec3 world) {
     localPosition_ =
         parent_ ? glm::vec3(glm::inverse(ParentToWorld()) * glm::vec4(world, 1)) : world;
+    Moved();
 }
 
 glm::quat GameObject::rotation() const {
@@ -202,6 +205,7 @@ glm::quat GameObject::rotation() const {
 
 void GameObject::setRotation(glm::quat world) {
     localRotation_ = glm::normalize(glm::inverse(ParentRotation()) * world);
+    Moved();
 }
 
 glm::vec3 GameObject::eulerAngles() const {
@@ -215,6 +219,24 @@ glm::vec3 GameObject::localEulerAngles() const {
 }
 void GameObject::setLocalEulerAngles(glm::vec3 degrees) {
     localRotation_ = FromEuler(degrees);
+    Moved();
+}
+
+namespace {
+// Scenes may be built on a loading thread while the game thread moves its own objects.
+std::atomic<std::uint64_t> transformCounter{0};
+} // namespace
+
+void GameObject::Moved() {
+    stamp_ = transformCounter.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+std::uint64_t GameObject::transformStamp() const {
+    std::uint64_t latest = stamp_;
+    for (const GameObject* p = parent_; p; p = p->parent_) {
+        latest = std::max(latest, p->stamp_);
+    }
+    return latest;
 }
 
 glm::vec3 GameObject::forward() const {
@@ -237,6 +259,7 @@ glm::vec3 GameObject::InverseTransformPoint(glm::vec3 world) const {
 
 void GameObject::Rotate(glm::vec3 degrees) {
     localRotation_ = glm::normalize(localRotation_ * FromEuler(degrees));
+    Moved();
 }
 
 void GameObject::LookAt(glm::vec3 target, glm::vec3 worldUp) {

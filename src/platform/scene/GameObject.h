@@ -2,6 +2,7 @@
 
 #include "platform/scene/Component.h"
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -66,11 +67,20 @@ public:
 
     // Transform relative to the parent.
     glm::vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(glm::vec3 p) { localPosition_ = p; }
+    void setLocalPosition(glm::vec3 p) {
+        localPosition_ = p;
+        Moved();
+    }
     glm::quat localRotation() const { return localRotation_; }
-    void setLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); }
+    void setLocalRotation(glm::quat q) {
+        localRotation_ = glm::normalize(q);
+        Moved();
+    }
     glm::vec3 localScale() const { return localScale_; }
-    void setLocalScale(glm::vec3 s) { localScale_ = s; }
+    void setLocalScale(glm::vec3 s) {
+        localScale_ = s;
+        Moved();
+    }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(glm::vec3 degrees);
 
@@ -88,6 +98,11 @@ public:
     glm::mat4 localToWorld() const;
     glm::vec3 TransformPoint(glm::vec3 local) const;
     glm::vec3 InverseTransformPoint(glm::vec3 world) const;
+    // A number that grows whenever the object's placement in the world may have changed: the
+    // latest of the stamps its own and its parents' transform changes (and re-parenting) took
+    // from one counter shared by all objects. Followers compare it with the one they last saw
+    // instead of recomputing the world placement.
+    std::uint64_t transformStamp() const;
 
     void Translate(glm::vec3 delta) { setPosition(position() + delta); }
     // Turns the object about its own axes by Euler angles in degrees.
@@ -157,6 +172,7 @@ private:
     void UpdateActiveInHierarchy();
     glm::mat4 ParentToWorld() const;
     glm::quat ParentRotation() const;
+    void Moved();
 
     Scene* scene_;
     std::string name_;
@@ -166,6 +182,7 @@ private:
     glm::vec3 localPosition_{0};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1};
+    std::uint64_t stamp_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool survives_ = false;
