@@ -1,5 +1,6 @@
-// Solid contacts: one enter per new touch with the other object and the speed of impact, and
-// pairs of colliders told to ignore each other.
+// Solid contacts: one enter per new touch with the other object and the speed of impact, a
+// touch that lets go for a moment or a little way being the same touch, and pairs of
+// colliders told to ignore each other.
 #include "PhysicsScene.h"
 
 #include <cmath>
@@ -38,6 +39,76 @@ TEST(Contact, ARestingContactEntersOnceAndANewTouchEntersAgain) {
     f.Steps(100);
     EXPECT_EQ(test::Count(log, "Box:hit:Ground"), 2);
     EXPECT_EQ(test::Count(log, "Ground:hit:Box"), 2);
+}
+
+// A box resting on the ground is moved off it and let fall back. The pair ends, and landing
+// again is a new touch, only when the box was both apart for a while (0.2 s) and away from
+// the spot where it touched (half a metre); leaving the world always ends it.
+TEST(Contact, ATouchEndsOnlyWhenApartLongEnoughAndFarEnough) {
+    struct Case {
+        const char* name;
+        void (*act)(PhysicsScene& f, GameObject& box);
+        int touches;
+    };
+    const Case cases[] = {
+        {"lifted 5 cm",
+         [](PhysicsScene&, GameObject& b) {
+             b.setPosition({0, 0.55f, 0});
+         },
+         1},
+        {"lifted 40 cm: apart 0.29 s but not far enough",
+         [](PhysicsScene&, GameObject& b) {
+             b.setPosition({0, 0.9f, 0});
+         },
+         1},
+        {"lifted 1 m",
+         [](PhysicsScene&, GameObject& b) {
+             b.setPosition({0, 1.5f, 0});
+         },
+         2},
+        {"moved 3 m across, 2 cm up: far but apart 0.06 s",
+         [](PhysicsScene&, GameObject& b) {
+             b.setPosition({3, 0.52f, 0});
+         },
+         1},
+        {"moved 3 m across, 50 cm up",
+         [](PhysicsScene&, GameObject& b) {
+             b.setPosition({3, 1.0f, 0});
+         },
+         2},
+        {"switched off for a step where it rests",
+         [](PhysicsScene& f, GameObject& b) {
+             b.SetActive(false);
+             f.Steps(1);
+             b.SetActive(true);
+         },
+         2},
+        {"destroyed while it falls back",
+         [](PhysicsScene& f, GameObject& b) {
+             b.setPosition({0, 0.9f, 0});
+             f.Steps(5);
+             f.scene().Destroy(b);
+         },
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> log;
+        GameObject* box = nullptr;
+        PhysicsScene f([&](engine::Scene& s) {
+            test::Ground(s).AddComponent<ContactLog>(log);
+            box = &test::BodyBox(s, "Box", {0, 0.6f, 0}, {1, 1, 1}, 10);
+        });
+        f.Steps(50);
+        ASSERT_NEAR(box->position().y, 0.5f, 0.02f);
+        ASSERT_EQ(test::Count(log, "Ground:hit:Box"), 1);
+        c.act(f, *box);
+        f.Steps(100);
+        if (!box->destroyed()) {
+            EXPECT_NEAR(box->position().y, 0.5f, 0.02f) << "back on the ground";
+        }
+        EXPECT_EQ(test::Count(log, "Ground:hit:Box"), c.touches);
+    }
 }
 
 TEST(Contact, ReportsTheSpeedAtWhichTheBodiesMetToBothSides) {

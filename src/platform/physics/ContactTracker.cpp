@@ -1,6 +1,7 @@
 #include "platform/physics/ContactTracker.h"
 
 #include "platform/physics/Collider.h"
+#include "platform/physics/WorldPose.h"
 #include "platform/scene/GameObject.h"
 
 #include <algorithm>
@@ -22,6 +23,17 @@ std::uint64_t KeyOf(const Collider& a, const Collider& b) {
 bool Present(const Collider& c) {
     const GameObject& o = c.gameObject();
     return c.inWorld() && c.live() && !o.destroyPending() && !o.destroyed();
+}
+
+// A point of the world in the collider's object's space (an axis scaled to nothing maps to 0).
+glm::vec3 LocalPoint(const Collider& c, glm::vec3 world) {
+    const Pose pose = WorldPose(c.gameObject());
+    const glm::vec3 turned = glm::inverse(pose.rotation) * (world - pose.position);
+    glm::vec3 local{0};
+    for (int i = 0; i < 3; ++i) {
+        local[i] = pose.scale[i] != 0 ? turned[i] / pose.scale[i] : 0;
+    }
+    return local;
 }
 
 enum class Phase { Enter, Stay, Exit };
@@ -110,20 +122,26 @@ void ContactTracker::Update(std::vector<Touch>& touches) {
             p.touch.bodyB = t.bodyB;
         }
         p.seen = step_;
+        if (!p.trigger) {
+            p.onA = LocalPoint(*t.a, t.point);
+            p.onB = LocalPoint(*t.b, t.point);
+        }
         current.push_back(key);
         fresh.push_back(inserted);
     }
 
+    // Trigger pairs no longer touching exit; solid ones are held until they are over.
     std::vector<std::pair<std::uint64_t, Pair>> exits;
     for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (it->second.seen != step_) {
-            if (it->second.trigger) {
-                exits.emplace_back(it->first, it->second);
-            }
-            it = pairs_.erase(it);
-        } else {
+        const Pair& p = it->second;
+        if (p.seen == step_ || (!p.trigger && !Ended(p))) {
             ++it;
+            continue;
         }
+        if (p.trigger) {
+            exits.emplace_back(it->first, p);
+        }
+        it = pairs_.erase(it);
     }
     std::sort(exits.begin(), exits.end(),
               [](const auto& x, const auto& y) { return x.first < y.first; });
@@ -152,6 +170,16 @@ void ContactTracker::Update(std::vector<Touch>& touches) {
             Report(Phase::Stay, p.touch, true);
         }
     }
+}
+
+bool ContactTracker::Ended(const Pair& p) const {
+    const glm::vec3 a = Apply(WorldPose(p.touch.a->gameObject()), p.onA);
+    const glm::vec3 b = Apply(WorldPose(p.touch.b->gameObject()), p.onB);
+    const glm::vec3 d = a - b;
+    if (step_ - p.seen < kHoldSteps) {
+        return false;
+    }
+    return glm::dot(d, d) > kHoldDistance * kHoldDistance;
 }
 
 void ContactTracker::Forget(const Collider& c) {

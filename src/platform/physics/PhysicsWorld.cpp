@@ -1003,6 +1003,7 @@ struct PhysicsWorld::Impl {
                 continue;
             }
             float speed = 0;
+            btVector3 point(0, 0, 0);
             if (r0->kind != Kind::Trigger && r1->kind != Kind::Trigger) {
                 int deepest = 0;
                 for (int k = 1; k < points; ++k) {
@@ -1015,8 +1016,9 @@ struct PhysicsWorld::Impl {
                 speed = (PointVelocity(*r0, p.getPositionWorldOnA()) -
                          PointVelocity(*r1, p.getPositionWorldOnB()))
                             .length();
+                point = 0.5f * (p.getPositionWorldOnA() + p.getPositionWorldOnB());
             }
-            touches.push_back(Touch{c0, c1, speed, BodyObject(*r0), BodyObject(*r1)});
+            touches.push_back(Touch{c0, c1, speed, BodyObject(*r0), BodyObject(*r1), Glm(point)});
         }
         contacts.Update(touches);
     }
