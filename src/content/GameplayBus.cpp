@@ -1,10 +1,11 @@
 #include "content/GameplayBus.h"
 
 #include "bus/BusScript.h"
+#include "content/GuidanceArrow.h"
+#include "content/world/BusVisuals.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/bank/SoundBank.h"
 #include "platform/minimap/MinimapMarker.h"
-#include "platform/physics/ShapeHint.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/vehicle/BusBuilder.h"
@@ -23,51 +24,38 @@ engine::GameObject& Fitting(engine::GameObject& bus, const char* tag, glm::vec3 
     return o;
 }
 
-void Lamp(engine::GameObject& parent, glm::vec3 at, glm::vec4 colour) {
-    engine::GameObject& lamp = parent.scene().CreateObject("Lamp", &parent);
-    lamp.setLocalPosition(at);
-    auto& hint = lamp.AddComponent<engine::ShapeHint>();
-    hint.halfExtents = {0.18f, 0.12f, 0.05f};
-    hint.colour = colour;
-}
-
-void AddFittings(engine::GameObject& bus, const engine::BusProfile& p) {
-    const float halfW = 0.5f * p.width(), halfL = 0.5f * p.length();
-    const float lampY = p.groundClearance + 0.6f;
-
-    auto& horn = Fitting(bus, "Horn", {0, lampY, -halfL}).AddComponent<engine::AudioSource>();
+// The horn (switched on while its button is held) and the dressed body with its lamps and
+// smoke; the mission manager finds the lamps by tag while they are on and switches them off.
+void AddFittings(engine::GameObject& bus, int busIndex, const engine::BusProfile& p) {
+    const float halfL = 0.5f * p.length();
+    auto& horn = Fitting(bus, "Horn", {0, p.groundClearance + 0.6f, -halfL})
+                     .AddComponent<engine::AudioSource>();
     horn.clip = engine::Sounds().Get(engine::sounds::kHorn);
     horn.loop = true;
     horn.playOnEnable = true;
-    horn.setEnabled(false); // the horn button enables it while held
+    horn.setEnabled(false);
 
-    engine::GameObject& headlights = Fitting(bus, "Headlights", {0, lampY, -halfL - 0.06f});
-    for (float side : {-1.0f, 1.0f}) {
-        Lamp(headlights, {side * (halfW - 0.35f), 0, 0}, {1, 1, 0.85f, 1});
+    world::AddBusVisual(bus, busIndex);
+    const world::BusVisualParts parts = world::FindBusVisualParts(bus);
+    for (engine::GameObject* lamp :
+         {parts.headlights, parts.leftIndicator, parts.rightIndicator, parts.smoke}) {
+        if (lamp) {
+            lamp->SetActive(true);
+        }
     }
-    const glm::vec4 amber{1, 0.6f, 0.05f, 1};
-    engine::GameObject& left = Fitting(bus, "LeftIndicator", {0, lampY, 0});
-    Lamp(left, {-halfW - 0.03f, 0, -halfL + 0.4f}, amber);
-    Lamp(left, {-halfW - 0.03f, 0, halfL - 0.4f}, amber);
-    engine::GameObject& right = Fitting(bus, "RightIndicator", {0, lampY, 0});
-    Lamp(right, {halfW + 0.03f, 0, -halfL + 0.4f}, amber);
-    Lamp(right, {halfW + 0.03f, 0, halfL - 0.4f}, amber);
-
-    engine::GameObject& smoke = Fitting(bus, "Smoke", {-halfW + 0.4f, 0.3f, halfL + 0.3f});
-    auto& puff = smoke.AddComponent<engine::ShapeHint>();
-    puff.halfExtents = {0.25f, 0.25f, 0.4f};
-    puff.colour = {0.35f, 0.35f, 0.35f, 0.5f};
+    AddGuidanceArrow(bus, p.groundClearance + p.size.y, halfL);
 }
 
 } // namespace
 
 engine::Prefab GameplayBusPrefab(int busIndex) {
     const engine::BusProfile& profile = engine::BusProfileFor(busIndex);
-    return engine::Prefab{"Bus " + std::to_string(busIndex), [&profile](engine::GameObject& bus) {
+    return engine::Prefab{"Bus " + std::to_string(busIndex),
+                          [busIndex, &profile](engine::GameObject& bus) {
                               // The controller comes before the vehicle: see BusScript.
                               bus.AddComponent<BusScript>();
                               engine::AddBusParts(bus, profile);
-                              AddFittings(bus, profile);
+                              AddFittings(bus, busIndex, profile);
                               auto& marker = bus.AddComponent<engine::MinimapMarker>();
                               marker.icon = "bus";
                               marker.colour = {1, 1, 1, 1};
