@@ -4,6 +4,7 @@
 #include "content/GameplayHud.h"
 #include "content/RepairGarage.h"
 #include "content/TestLayout.h"
+#include "content/world/World.h"
 #include "mission/GamePlayScript.h"
 #include "mission/General.h"
 #include "mission/MissionTable.h"
@@ -13,8 +14,8 @@
 #include "platform/cameras/BusCameras.h"
 #include "platform/cameras/ChaseCamera.h"
 #include "platform/minimap/Minimap.h"
-#include "platform/physics/ShapeColliders.h"
-#include "platform/physics/ShapeHint.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -24,66 +25,19 @@ namespace brindor::content {
 
 namespace {
 
-constexpr glm::vec4 kGrass{0.35f, 0.55f, 0.3f, 1};
-constexpr glm::vec4 kAsphalt{0.25f, 0.25f, 0.27f, 1};
-constexpr float kMargin = 250; // ground beyond the first and last start point
-constexpr float kGroundDepth = 600;
-
-glm::vec3 SpawnPosition(int index) {
-    return {index * kSpawnPointSpacing, 0, 0};
-}
-
-// Facing of the first mission that starts at a point, so that the marker shows the way the
-// bus will face (the set-up itself uses only the marker's position).
-float FirstHeadingAt(int point) {
-    for (const MissionRow& row : MissionRows()) {
-        if (row.spawnPoint == point) {
-            return row.heading;
-        }
-    }
-    return 0;
-}
-
-engine::GameObject& Flat(engine::Scene& s, const char* name, glm::vec3 centre, glm::vec3 size,
-                         glm::vec4 colour, bool solid) {
-    engine::GameObject& o = s.CreateObject(name);
-    o.setPosition(centre);
-    if (solid) {
-        o.AddComponent<engine::BoxCollider>().size = size;
-    }
-    auto& hint = o.AddComponent<engine::ShapeHint>();
-    hint.halfExtents = 0.5f * size;
-    hint.colour = colour;
-    return o;
-}
-
-void BuildGround(engine::Scene& s, engine::Minimap* map) {
-    const float last = SpawnPosition(kSpawnPointCount - 1).x;
-    const float length = last + 2 * kMargin;
-    Flat(s, "Ground", {0.5f * last, -0.5f, 0}, {length, 1, kGroundDepth}, kGrass, true);
-    Flat(s, "Service Road", {0.5f * last, 0.004f, 0}, {last + 40, 0.01f, 10}, kAsphalt, false);
-    if (map) {
-        map->AddRoad({{-20, 0, 0}, {last + 20, 0, 0}}, 10);
-    }
-}
-
-std::vector<engine::GameObject*> BuildSpawnPoints(engine::Scene& s) {
-    engine::GameObject& row = s.CreateObject("BusSpawnPoints");
-    std::vector<engine::GameObject*> points;
-    for (int i = 0; i < kSpawnPointCount; ++i) {
-        engine::GameObject& p = s.CreateObject("BusSpawnPoint " + std::to_string(i), &row);
-        p.setPosition(SpawnPosition(i));
-        p.setRotation(engine::Heading(FirstHeadingAt(i)));
-        points.push_back(&p);
-    }
-    return points;
-}
+// The cameras see as far as the world's fog lets them.
+constexpr float kViewDistance = 700;
 
 // The views of the bus, tagged for the mission manager, which finds them while they are on
 // and switches all but the main view off a moment into the mission.
 engine::BusCameraRig BuildViews(engine::Scene& s) {
     engine::BusCameraRig rig = engine::BuildBusCameras(s);
     rig.main->setTag("MainCamera");
+    for (engine::GameObject* view : rig.views()) {
+        if (auto* camera = view ? view->GetComponent<engine::Camera>() : nullptr) {
+            camera->farClip = kViewDistance;
+        }
+    }
     const std::pair<engine::GameObject*, const char*> tagged[] = {
         {rig.secondary, "C2"},  {rig.tertiary, "C3"}, {rig.reverse, "C4"},
         {rig.quaternary, "C5"}, {rig.quinary, "C6"},  {rig.senary, "C7"}};
@@ -94,14 +48,15 @@ engine::BusCameraRig BuildViews(engine::Scene& s) {
     return rig;
 }
 
-void BuildLayouts(engine::Scene& s, GamePlayScript& setup) {
+void BuildLayouts(engine::Scene& s, GamePlayScript& setup, const world::BuiltWorld& built) {
     engine::GameObject& all = s.CreateObject("Layouts");
     for (const MissionRow& row : MissionRows()) {
         std::string name = "L"; // built in two steps: GCC 12 warns falsely on "L" + to_string
         name += std::to_string(row.mission);
         engine::GameObject& layout = s.CreateObject(std::move(name), &all);
         layout.SetActive(false);
-        BuildTestLayout(s, layout, SpawnPosition(row.spawnPoint), row.heading);
+        BuildTestLayout(layout, *built.roads, built.spawnPoints[std::size_t(row.spawnPoint)],
+                        row.heading);
         setup.L[std::size_t(row.mission - 1)] = &layout;
     }
 }
@@ -124,15 +79,22 @@ void BuildGameplayScene(engine::Scene& s) {
     BuildGameplayHud(s, general);
     BuildRepairGarage(s, general);
 
+    const world::WorldData& data = world::GameWorldData();
+    if (engine::Renderer::HasCurrent()) {
+        engine::Renderer::Current().SetSky(data.sky);
+    }
+    const world::BuiltWorld built = world::BuildWorld(s, data);
     setup.miniMap = dynamic_cast<engine::Minimap*>(general.miniMapCanvas);
-    BuildGround(s, setup.miniMap);
-    setup.BusSpawnPoint = BuildSpawnPoints(s);
+    if (setup.miniMap) {
+        world::AddWorldToMinimap(*setup.miniMap, built);
+    }
+    setup.BusSpawnPoint = built.spawnMarkers;
     for (int i = 0; i < GamePlayScript::kBusModels; ++i) {
         setup.Bus[std::size_t(i)] = GameplayBusPrefab(i);
     }
     setup.busViews = BuildViews(s);
     setup.vehicleCameraController = setup.busViews.main->GetComponent<engine::ChaseCamera>();
-    BuildLayouts(s, setup);
+    BuildLayouts(s, setup, built);
 }
 
 } // namespace brindor::content

@@ -1,109 +1,79 @@
 #include "content/TestLayout.h"
 
 #include "content/TestStandScript.h"
+#include "content/world/RoadNetwork.h"
 #include "platform/minimap/MinimapMarker.h"
 #include "platform/physics/ShapeColliders.h"
 #include "platform/physics/ShapeHint.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/traffic/LanePath.h"
-#include "platform/traffic/TrafficBuilder.h"
 
-#include <vector>
+#include <algorithm>
+#include <cmath>
 
 namespace brindor::content {
 
-using namespace test_layout;
-
 namespace {
 
-constexpr glm::vec4 kAsphalt{0.25f, 0.25f, 0.27f, 1};
 constexpr glm::vec4 kStandPaint{0.95f, 0.85f, 0.2f, 1};
-constexpr glm::vec4 kWater{0.2f, 0.45f, 0.85f, 0.6f};
-constexpr glm::vec4 kBuilding{0.7f, 0.62f, 0.55f, 1};
+constexpr glm::vec3 kStandSize{6, 4, 16}; // a lane wide, a bus and a half long
+constexpr float kClearOfJunction = 12;    // the stand's middle stays this far from one
 
-// The bus's frame at its start: a point `ahead` metres along the heading and `right` metres
-// to its right.
-struct Frame {
-    glm::vec3 start;
-    float heading;
-    glm::vec3 At(float ahead, float right, float up = 0) const {
-        const glm::quat turn = engine::Heading(heading);
-        return start + turn * glm::vec3(right, up, -ahead);
-    }
-};
-
-engine::GameObject& Piece(engine::GameObject& layout, const char* name, const Frame& f,
-                          glm::vec3 centre, glm::vec3 size, glm::vec4 colour) {
-    engine::GameObject& o = layout.scene().CreateObject(name, &layout);
-    o.setPosition(centre);
-    o.setRotation(engine::Heading(f.heading));
-    auto& hint = o.AddComponent<engine::ShapeHint>();
-    hint.halfExtents = 0.5f * size;
-    hint.colour = colour;
-    return o;
+glm::vec2 Facing(float headingDegrees) {
+    const float a = glm::radians(headingDegrees);
+    return {-std::sin(a), -std::cos(a)}; // objects face -Z; the heading turns them about +Y
 }
 
-engine::BoxCollider& Box(engine::GameObject& o, glm::vec3 size, bool trigger) {
-    auto& box = o.AddComponent<engine::BoxCollider>();
-    box.size = size;
-    box.isTrigger = trigger;
-    return box;
-}
-
-void Marker(engine::GameObject& o, const char* icon, glm::vec4 colour) {
-    auto& m = o.AddComponent<engine::MinimapMarker>();
-    m.icon = icon;
-    m.colour = colour;
+float HeadingOf(glm::vec2 facing) {
+    return glm::degrees(std::atan2(-facing.x, -facing.y));
 }
 
 } // namespace
 
-void BuildTestLayout(engine::Scene& scene, engine::GameObject& layout, glm::vec3 start,
+TestStandPlace TestStandFor(const world::RoadNetwork& roads, glm::vec3 start,
+                            float headingDegrees) {
+    const glm::vec2 facing = Facing(headingDegrees);
+    const auto spot = roads.LaneAt({start.x, start.z});
+    if (!spot) {
+        // Off the roads: straight ahead.
+        const glm::vec2 p = glm::vec2(start.x, start.z) + facing * kTestStandAhead;
+        return {{p.x, start.y, p.y}, headingDegrees};
+    }
+    const world::RoadEdge& edge = roads.edges()[static_cast<std::size_t>(spot->edge)];
+    // The spot's offset from the centreline, looking from the edge's first node to its last.
+    const glm::vec2 onLine = edge.PointAt(spot->along);
+    const glm::vec2 dir = edge.DirectionAt(spot->along);
+    const glm::vec2 right = edge.Offset(spot->along, 1) - onLine; // the edge's own "right"
+    const float lateral = glm::dot(glm::vec2(start.x, start.z) - onLine, right);
+    // Down the road the way the bus faces, clear of the junction at that end.
+    const bool towardsEnd = glm::dot(facing, dir) >= 0;
+    const float room =
+        towardsEnd ? edge.length - edge.trimTo - spot->along : spot->along - edge.trimFrom;
+    const float ahead = std::clamp(room - kClearOfJunction, 0.0f, kTestStandAhead);
+    const float along = spot->along + (towardsEnd ? ahead : -ahead);
+    const glm::vec2 p = edge.Offset(along, lateral);
+    const glm::vec2 way = edge.DirectionAt(along) * (towardsEnd ? 1.0f : -1.0f);
+    return {{p.x, start.y, p.y}, HeadingOf(way)};
+}
+
+void BuildTestLayout(engine::GameObject& layout, const world::RoadNetwork& roads, glm::vec3 start,
                      float headingDegrees) {
-    const Frame f{start, headingDegrees};
-    const float roadLength = kWaterAhead + 20;
-    Piece(layout, "Road", f, f.At(0.5f * roadLength - 10, 0, 0.005f), {10, 0.01f, roadLength},
-          kAsphalt);
-
-    const glm::vec3 standSize{10, 4, 16};
-    engine::GameObject& stand =
-        Piece(layout, "Bus Stand", f, f.At(kStandAhead, 0, 2), standSize, kStandPaint);
-    stand.GetComponent<engine::ShapeHint>()->halfExtents = {5, 0.01f, 8}; // paint on the road
-    stand.GetComponent<engine::ShapeHint>()->center = {0, -1.99f, 0};
-    Box(stand, standSize, true);
+    const TestStandPlace place = TestStandFor(roads, start, headingDegrees);
+    engine::GameObject& stand = layout.scene().CreateObject("Bus Stand", &layout);
+    stand.setPosition(place.centre + glm::vec3(0, 0.5f * kStandSize.y, 0));
+    stand.setRotation(engine::Heading(place.headingDegrees));
+    // Paint on the road under a volume the bus stands in.
+    auto& paint = stand.AddComponent<engine::ShapeHint>();
+    paint.halfExtents = {0.5f * kStandSize.x, 0.01f, 0.5f * kStandSize.z};
+    paint.center = {0, 0.02f - 0.5f * kStandSize.y, 0};
+    paint.colour = kStandPaint;
+    auto& volume = stand.AddComponent<engine::BoxCollider>();
+    volume.size = kStandSize;
+    volume.isTrigger = true;
     stand.AddComponent<TestStandScript>();
-    Marker(stand, "stand", kStandPaint);
-
-    const glm::vec3 poolSize{16, 1, 16};
-    engine::GameObject& pool =
-        Piece(layout, "Water", f, f.At(kWaterAhead, 0, 0.5f), poolSize, kWater);
-    pool.setTag("Water");
-    Box(pool, poolSize, true);
-    Marker(pool, "water", kWater);
-
-    const glm::vec3 buildingSize{12, 16, 16};
-    engine::GameObject& building = Piece(
-        layout, "Building", f, f.At(kBuildingAhead, kBuildingRight, 8), buildingSize, kBuilding);
-    building.setTag("CITY");
-    Box(building, buildingSize, false);
-
-    // Two cars circling the building, well clear of the road.
-    std::vector<glm::vec3> ring;
-    const float a0 = kBuildingAhead - 16, a1 = kBuildingAhead + 16;
-    const float r0 = kBuildingRight - 14, r1 = kBuildingRight + 14;
-    for (glm::vec2 p : {glm::vec2{a0, r0}, {a1, r0}, {a1, r1}, {a0, r1}}) {
-        ring.push_back(f.At(p.x, p.y));
-    }
-    engine::LanePath& lane = engine::BuildLane(scene, "Traffic Loop", ring, true);
-    lane.gameObject().SetParent(&layout);
-    const glm::vec4 paints[] = {{0.8f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1}};
-    for (int i = 0; i < 2; ++i) {
-        engine::GameObject& car =
-            engine::BuildTrafficCar(scene, lane, i * 0.5f * lane.length(), 8.0f, paints[i]);
-        car.SetParent(&layout);
-    }
-    engine::BuildParkedCar(scene, f.At(25, 6.5f), headingDegrees).SetParent(&layout);
+    auto& marker = stand.AddComponent<engine::MinimapMarker>();
+    marker.icon = "stand";
+    marker.colour = kStandPaint;
 }
 
 } // namespace brindor::content

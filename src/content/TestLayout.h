@@ -4,26 +4,32 @@
 
 namespace engine {
 class GameObject;
-class Scene;
 } // namespace engine
+
+namespace brindor::world {
+class RoadNetwork;
+}
 
 namespace brindor::content {
 
-// Where the test layout's pieces stand, in metres, in the frame of the bus at its start point:
-// ahead along its heading, and to its right.
-namespace test_layout {
-inline constexpr float kStandAhead = 60;    // the bus stand, 16 m long, across the road ahead
-inline constexpr float kWaterAhead = 110;   // the water pool, beyond the stand, 16 m square
-inline constexpr float kBuildingRight = 24; // the building, off to the right
-inline constexpr float kBuildingAhead = 35;
-} // namespace test_layout
+// How far down the road from its mission's start the test layout puts the bus stand, in
+// metres, when the road runs that far before its next junction (otherwise the stand stops
+// short of the junction).
+inline constexpr float kTestStandAhead = 60;
 
-// Fills `layout` (a mission's layout object) with a small test course in front of a bus that
-// starts at `start` heading `headingDegrees`: a road, the bus stand to drive to (stand in it to
-// win), a water pool straight on past the stand ("Water"), a building ("CITY") with two
-// traffic cars ("TRAFFIC") circling it, and a parked car ("Car") by the road. It stands in for
-// the real course of every mission until the world is built.
-void BuildTestLayout(engine::Scene& scene, engine::GameObject& layout, glm::vec3 start,
+// Fills `layout` (a mission's layout object) with a test course on the world's roads: a bus
+// stand painted across the lane the bus starts in, down the road the way the bus faces (stop
+// in it to win). The world itself gives the rest: buildings ("CITY"), parked cars ("Car"),
+// traffic ("TRAFFIC") and, at the port, open water ("Water"). It stands in for the real course
+// of every mission.
+void BuildTestLayout(engine::GameObject& layout, const world::RoadNetwork& roads, glm::vec3 start,
                      float headingDegrees);
+
+// Where the test stand of a start lies: its centre on the road and the way it faces.
+struct TestStandPlace {
+    glm::vec3 centre{0};
+    float headingDegrees = 0;
+};
+TestStandPlace TestStandFor(const world::RoadNetwork& roads, glm::vec3 start, float headingDegrees);
 
 } // namespace brindor::content

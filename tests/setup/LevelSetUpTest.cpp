@@ -27,75 +27,85 @@ int ActiveLayouts(brindor::GamePlayScript& setUp) {
 
 } // namespace
 
-TEST(LevelSetUp, SpawnsTheMissionsBusAtItsPointFacingItsHeading) {
-    struct Case {
-        std::optional<int> level;
-        int selected;
-        int model; // -1: no bus
-        int point;
-        float heading;
-        const char* caution;
-        float countdown;
-    };
-    const Case cases[] = {
-        {1, 2, 2, 0, 0, "", 150},
-        {4, 2, 5, 3, 180, "", 290}, // cargo: always the cargo bus
-        {20, 1, 5, 3, 0, "", 300},  // same point, not turned
-        {36, 0, 5, 3, 180, "", 300},
-        {3, 4, 4, 2, 0, "LevelThreeBusScript", 290},
-        {7, 3, 3, 6, 0, "LevelSevenBusScript", 410},
-        {10, 1, 1, 9, 0, "LevelTenBusScript", 550},
-        {14, 0, 0, 13, 180, "LevelFourteenBusScript", 500},
-        {13, 5, 5, 12, 180, "", 120}, // the mission manager gives mission 13 120 s at its start
-        {22, 3, 3, 21, 172.51f, "", 240},
-        {51, 2, -1, 0, 0, "", 0},
-        {std::nullopt, 2, -1, 0, 0, "", 0}, // never chosen: reads 0
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mission " << c.level.value_or(0));
-        GameplayRun run(c.level, c.selected);
-        auto& setUp = run.setUp();
-        const int mission = c.level.value_or(0);
-        const bool played = c.model >= 0;
+struct SpawnCase {
+    std::optional<int> level;
+    int selected;
+    int model; // -1: no bus
+    int point;
+    float heading;
+    const char* caution;
+    float countdown;
+};
 
-        EXPECT_EQ(setUp.ActiveLayoutMission(), played ? mission : 0);
-        EXPECT_EQ(ActiveLayouts(setUp), played ? 1 : 0);
-        ASSERT_EQ(run.buses().size(), played ? 1u : 0u);
-        EXPECT_TRUE(run.general().gamePlay) << "the countdown is halted in every case";
-        if (!played) {
-            EXPECT_EQ(setUp.vehicleCameraController->target(), nullptr);
-            run.Seconds(2);
-            EXPECT_TRUE(run.spoken.empty());
-            EXPECT_EQ(run.general().gamePlayTimer, 0.0f);
-            continue;
-        }
+const SpawnCase kSpawnCases[] = {
+    {1, 2, 2, 0, 0, "", 150},
+    {4, 2, 5, 3, 180, "", 290}, // cargo: always the cargo bus
+    {20, 1, 5, 3, 0, "", 300},  // same point, not turned
+    {36, 0, 5, 3, 180, "", 300},
+    {3, 4, 4, 2, 0, "LevelThreeBusScript", 290},
+    {7, 3, 3, 6, 0, "LevelSevenBusScript", 410},
+    {10, 1, 1, 9, 0, "LevelTenBusScript", 550},
+    {14, 0, 0, 13, 180, "LevelFourteenBusScript", 500},
+    {13, 5, 5, 12, 180, "", 120}, // the mission manager gives mission 13 120 s at its start
+    {22, 3, 3, 21, 172.51f, "", 240},
+    {51, 2, -1, 0, 0, "", 0},
+    {std::nullopt, 2, -1, 0, 0, "", 0}, // never chosen: reads 0
+};
 
-        const auto row = brindor::FindMission(mission);
-        EXPECT_EQ(run.general().gamePlayTimer, row->countdown) << "what the set-up writes";
-        engine::GameObject& bus = *run.bus();
-        EXPECT_STREQ(bus.GetComponent<engine::BusVehicle>()->profile.name,
-                     engine::GarageBusProfiles()[std::size_t(c.model)].name);
-        const glm::vec3 start = setUp.BusSpawnPoint[std::size_t(c.point)]->position();
-        EXPECT_NEAR(bus.position().x, start.x, 1e-3f);
-        EXPECT_NEAR(bus.position().z, start.z, 1e-3f);
-        const glm::vec3 facing = engine::Heading(c.heading) * glm::vec3(0, 0, -1);
-        EXPECT_GT(glm::dot(bus.forward(), facing), 0.99999f);
-        EXPECT_EQ(test::CautionBehaviourOf(bus), c.caution);
-        EXPECT_EQ(setUp.vehicleCameraController->target(), &bus);
-        EXPECT_EQ(setUp.miniMap->target(), &bus);
-        EXPECT_EQ(setUp.busViews.reverse->GetComponent<engine::ChaseCamera>()->target(), &bus);
-
-        // Stands where it was put, with the briefing up and the engine not started.
-        run.Seconds(3);
-        const std::string objective(brindor::ObjectiveText(row->objective));
-        EXPECT_EQ(run.general().ObjectiveText->text, objective);
-        ASSERT_EQ(run.spoken.size(), 1u);
-        EXPECT_EQ(run.spoken[0], objective);
-        EXPECT_EQ(run.general().gamePlayTimer, c.countdown) << "held until the engine starts";
-        EXPECT_NEAR(run.bus()->position().x, start.x, 0.05f);
-        EXPECT_NEAR(run.bus()->position().z, start.z, 0.05f);
-    }
+// Shown by mission number in a failing test's name.
+void PrintTo(const SpawnCase& c, std::ostream* out) {
+    *out << "mission " << c.level.value_or(0);
 }
+
+// One test per mission, so that they run side by side (each builds the whole world).
+class SpawnTest : public testing::TestWithParam<SpawnCase> {};
+
+TEST_P(SpawnTest, SpawnsTheMissionsBusAtItsPointFacingItsHeading) {
+    const SpawnCase& c = GetParam();
+    GameplayRun run(c.level, c.selected);
+    auto& setUp = run.setUp();
+    const int mission = c.level.value_or(0);
+    const bool played = c.model >= 0;
+
+    EXPECT_EQ(setUp.ActiveLayoutMission(), played ? mission : 0);
+    EXPECT_EQ(ActiveLayouts(setUp), played ? 1 : 0);
+    ASSERT_EQ(run.buses().size(), played ? 1u : 0u);
+    EXPECT_TRUE(run.general().gamePlay) << "the countdown is halted in every case";
+    if (!played) {
+        EXPECT_EQ(setUp.vehicleCameraController->target(), nullptr);
+        run.Seconds(2);
+        EXPECT_TRUE(run.spoken.empty());
+        EXPECT_EQ(run.general().gamePlayTimer, 0.0f);
+        return;
+    }
+
+    const auto row = brindor::FindMission(mission);
+    EXPECT_EQ(run.general().gamePlayTimer, row->countdown) << "what the set-up writes";
+    engine::GameObject& bus = *run.bus();
+    EXPECT_STREQ(bus.GetComponent<engine::BusVehicle>()->profile.name,
+                 engine::GarageBusProfiles()[std::size_t(c.model)].name);
+    const glm::vec3 start = setUp.BusSpawnPoint[std::size_t(c.point)]->position();
+    EXPECT_NEAR(bus.position().x, start.x, 1e-3f);
+    EXPECT_NEAR(bus.position().z, start.z, 1e-3f);
+    const glm::vec3 facing = engine::Heading(c.heading) * glm::vec3(0, 0, -1);
+    EXPECT_GT(glm::dot(bus.forward(), facing), 0.99999f);
+    EXPECT_EQ(test::CautionBehaviourOf(bus), c.caution);
+    EXPECT_EQ(setUp.vehicleCameraController->target(), &bus);
+    EXPECT_EQ(setUp.miniMap->target(), &bus);
+    EXPECT_EQ(setUp.busViews.reverse->GetComponent<engine::ChaseCamera>()->target(), &bus);
+
+    // Stands where it was put, with the briefing up and the engine not started.
+    run.Seconds(3);
+    const std::string objective(brindor::ObjectiveText(row->objective));
+    EXPECT_EQ(run.general().ObjectiveText->text, objective);
+    ASSERT_EQ(run.spoken.size(), 1u);
+    EXPECT_EQ(run.spoken[0], objective);
+    EXPECT_EQ(run.general().gamePlayTimer, c.countdown) << "held until the engine starts";
+    EXPECT_NEAR(run.bus()->position().x, start.x, 0.05f);
+    EXPECT_NEAR(run.bus()->position().z, start.z, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelSetUp, SpawnTest, testing::ValuesIn(kSpawnCases));
 
 TEST(LevelSetUp, TheObjectiveIsSpokenOncePerLoad) {
     GameplayRun run(5);
