@@ -16,15 +16,15 @@ struct ReplayResult {
     nlohmann::json report;
 };
 
-ReplayResult Replay(const std::string& recording, int frames) {
+ReplayResult Replay(const std::string& recording, int frames, int level = 1, int bus = 0) {
     char tmpl[] = "/tmp/brindor-replay-XXXXXX";
     const fs::path dir = mkdtemp(tmpl);
     const fs::path report = dir / "report.json";
-    const std::string cmd = std::string(BRINDOR_EXE) + " --headless --level 1 --bus 0 --replay " +
-                            std::string(REPLAYS) + "/" + recording + " --frames " +
-                            std::to_string(frames) + " --report " + report.string() +
-                            " --data-dir " + dir.string() + " > " + (dir / "log").string() +
-                            " 2>&1";
+    const std::string cmd =
+        std::string(BRINDOR_EXE) + " --headless --level " + std::to_string(level) + " --bus " +
+        std::to_string(bus) + " --replay " + std::string(REPLAYS) + "/" + recording + " --frames " +
+        std::to_string(frames) + " --report " + report.string() + " --data-dir " + dir.string() +
+        " > " + (dir / "log").string() + " 2>&1";
     ReplayResult r;
     r.exitCode = WEXITSTATUS(std::system(cmd.c_str()));
     std::ifstream in(report);
@@ -54,11 +54,13 @@ TEST(ReplayRun, TheSameRecordingGivesTheSameRun) {
     EXPECT_EQ(a.report["busPosition"], b.report["busPosition"]);
     EXPECT_EQ(a.report["countdownLeft"], b.report["countdownLeft"]);
     EXPECT_EQ(a.report["fuel"], b.report["fuel"]);
-    EXPECT_NE(a.report["busPosition"][2], 0.0) << "the bus moved";
+    const ReplayResult start = Replay("mission1_stand.txt", 20); // before the engine starts
+    ASSERT_TRUE(start.report.is_object());
+    EXPECT_NE(a.report["busPosition"], start.report["busPosition"]) << "the bus moved";
 }
 
-TEST(ReplayRun, DrivingOnIntoTheWaterFails) {
-    const ReplayResult r = Replay("mission1_water.txt", 400);
+TEST(ReplayRun, DrivingOffTheQuayIntoTheWaterFails) {
+    const ReplayResult r = Replay("mission4_water.txt", 700, 4, 5);
     ASSERT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.report["outcome"], "fail");
     EXPECT_EQ(r.report["failReason"], "You fell Into Water!");
