@@ -1,11 +1,12 @@
 // One full gameplay frame with the drawing left out: mission logic, the HUD's updates, the bus
-// and 40 traffic cars through physics, as the game runs mission 1 with the engine on.
+// and the world's traffic through physics, as the game runs mission 1 with the engine on.
 #include "content/DataFiles.h"
 #include "content/GameData.h"
 #include "content/GameplayScene.h"
 #include "mission/General.h"
 #include "platform/input/DrivingControls.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/Runtime.h"
 #include "platform/speech/SpeechService.h"
 #include "platform/store/Progress.h"
@@ -33,22 +34,7 @@ void BM_GameplayFrame(benchmark::State& state) {
     engine::PhysicsWorld world(rt);
     rt.AddService(world);
     rt.AddService(speech);
-    rt.scenes().Register(2, "GamePlay", [](engine::Scene& s) {
-        brindor::content::BuildGameplayScene(s);
-        // 40 cars on four looping lanes around the start.
-        for (int lane = 0; lane < 4; ++lane) {
-            const float r = 60.0f + 12.0f * float(lane);
-            std::vector<glm::vec3> ring;
-            for (int i = 0; i < 24; ++i) {
-                const float a = 6.2831853f * float(i) / 24;
-                ring.push_back({r * std::cos(a) + 200, 0.8f, r * std::sin(a) - 200});
-            }
-            auto& path = engine::BuildLane(s, "bench lane", ring, true);
-            for (int c = 0; c < 10; ++c) {
-                engine::BuildTrafficCar(s, path, 15.0f * float(c), 8.0f + float(c % 3));
-            }
-        }
-    });
+    rt.scenes().Register(2, "GamePlay", brindor::content::BuildGameplayScene);
     rt.scenes().OpenNow(2);
     rt.RunFrames(3);
     auto* general = brindor::General::Instance();
@@ -64,6 +50,12 @@ void BM_GameplayFrame(benchmark::State& state) {
     }
     engine::DrivingControls::Current() = {};
     state.counters["objects"] = double(rt.scene().objects().size());
+    int awake = 0;
+    for (auto* rb : rt.scene().FindObjectsOfType<engine::Rigidbody>()) {
+        awake += rb->IsSleeping() ? 0 : 1;
+    }
+    state.counters["awake"] = awake;
+    state.counters["traffic"] = double(rt.scene().FindAllWithTag("TRAFFIC").size());
     state.counters["bodies"] = double(world.bodyCount());
     state.counters["steps"] = double(world.stepCount());
     state.counters["timeScale"] = rt.clock().timeScale();
