@@ -123,8 +123,16 @@ void ContactTracker::Update(std::vector<Touch>& touches) {
         }
         p.seen = step_;
         if (!p.trigger) {
-            p.onA = LocalPoint(*t.a, t.point);
-            p.onB = LocalPoint(*t.b, t.point);
+            // Two things resting still on each other (parked cars asleep on the road) touch
+            // at the same spots: work them out again only when either side has moved.
+            const std::uint64_t stampA = t.a->gameObject().transformStamp();
+            const std::uint64_t stampB = t.b->gameObject().transformStamp();
+            if (inserted || stampA != p.stampA || stampB != p.stampB) {
+                p.onA = LocalPoint(*t.a, t.point);
+                p.onB = LocalPoint(*t.b, t.point);
+                p.stampA = stampA;
+                p.stampB = stampB;
+            }
         }
         current.push_back(key);
         fresh.push_back(inserted);

@@ -64,6 +64,7 @@ private:
         std::int64_t seen = 0; // the last step it touched
         // Solid pairs: where they last touched, in the space of each side's object.
         glm::vec3 onA{0}, onB{0};
+        std::uint64_t stampA = 0, stampB = 0; // the sides' transform stamps at that time
     };
     // A held solid pair that is over: apart long enough and far enough.
     bool Ended(const Pair& p) const;
