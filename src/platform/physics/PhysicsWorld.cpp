@@ -428,6 +428,7 @@ struct PhysicsWorld::Impl {
     ContactTracker contacts;
     std::vector<Touch> touches;
     std::int64_t steps = 0;
+    bool anyShapeDirty = false; // some body's shape waits to be rebuilt
 
     std::vector<std::unique_ptr<Record>>& ListOf(Kind k) {
         return k == Kind::Static ? statics : k == Kind::Body ? bodies : triggers;
@@ -575,6 +576,7 @@ struct PhysicsWorld::Impl {
         body->setAngularVelocity(Bt(rb.pendingAngularVelocity_));
         r->object = std::move(body);
         r->shapeDirty = true;
+        anyShapeDirty = true;
         rb.record_ = r.get();
         rb.native_ = r->object.get();
         ++rb.generation_;
@@ -678,6 +680,7 @@ struct PhysicsWorld::Impl {
                              static_cast<Collider*>(nullptr));
             }
             r->shapeDirty = true;
+            anyShapeDirty = true;
         } else {
             Destroy(*r);
         }
@@ -700,6 +703,7 @@ struct PhysicsWorld::Impl {
             c.record_ = &r;
             c.child_ = int(r.colliders.size() - 1);
             r.shapeDirty = true;
+            anyShapeDirty = true;
         } else {
             MakeStatic(c);
         }
@@ -778,9 +782,13 @@ struct PhysicsWorld::Impl {
                 Place(*c);
             }
         }
-        for (auto& r : bodies) {
-            if (r->shapeDirty) {
-                RebuildBody(*r);
+        // Rays ask for this many times a step: look over the bodies only when one changed.
+        if (anyShapeDirty) {
+            anyShapeDirty = false;
+            for (auto& r : bodies) {
+                if (r->shapeDirty) {
+                    RebuildBody(*r);
+                }
             }
         }
     }
