@@ -1,5 +1,6 @@
 // Whole missions played from recorded input through the game binary, read back from its
-// report: the same file gives the same run, a win pays, a fall into the water fails.
+// report: the same file gives the same run, a win pays, a fall into the water fails, a wreck
+// is repaired for cash or loses the mission.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -65,4 +66,43 @@ TEST(ReplayRun, DrivingOffTheQuayIntoTheWaterFails) {
     EXPECT_EQ(r.report["outcome"], "fail");
     EXPECT_EQ(r.report["failReason"], "You fell Into Water!");
     EXPECT_EQ(r.report["cash"], 1000) << "a lost mission pays nothing";
+}
+
+// Mission 8 wrecks the bus on its first hit: the countdown holds while the panel is up, a
+// repair costs 1000 coins and gives the bus back whole, declining it loses the mission.
+TEST(ReplayRun, AWreckIsRepairedForCashOrLosesTheMission) {
+    struct Case {
+        const char* recording;
+        int frames;
+        const char* outcome;
+        const char* reason;
+        int cash;
+        double health;
+    };
+    const Case cases[] = {
+        {"mission8_wreck.txt", 200, "none", "", 1000, 0.0},
+        {"mission8_repair.txt", 200, "none", "", 0, 0.0}, // in the workshop
+        {"mission8_repair.txt", 340, "none", "", 0, 1.0}, // back on the road
+        {"mission8_give_up.txt", 340, "fail", "Your Bus is Severely Damaged!", 1000, 0.0},
+    };
+    double heldAt = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.recording << ", " << c.frames << " frames");
+        const ReplayResult r = Replay(c.recording, c.frames, 8, 0);
+        ASSERT_EQ(r.exitCode, 0);
+        ASSERT_TRUE(r.report.is_object());
+        EXPECT_EQ(r.report["outcome"], c.outcome);
+        EXPECT_EQ(r.report["failReason"], c.reason);
+        EXPECT_EQ(r.report["cash"], c.cash);
+        EXPECT_NEAR(r.report["health"].get<double>(), c.health, 1e-6);
+        const double left = r.report["countdownLeft"].get<double>();
+        if (c.health == 0.0) {
+            if (heldAt < 0) {
+                heldAt = left;
+            }
+            EXPECT_EQ(left, heldAt) << "the countdown holds from the wreck on";
+        } else {
+            EXPECT_LT(left, heldAt) << "it runs again after the repair";
+        }
+    }
 }
