@@ -112,7 +112,7 @@ int Game::Run() {
         p.window = std::move(opened.window);
         p.window->onEvent = [&p](const SDL_Event& e) { p.input.HandleSdlEvent(&e); };
         p.input.OpenSdlDevices();
-        p.window->SetKeepScreenOn(true);
+        p.device.screenKeeper = [w = p.window.get()](bool on) { w->SetKeepScreenOn(on); };
         engine::Log::Info("graphics: " + p.window->graphicsDescription());
     }
     p.renderer = std::make_unique<engine::Renderer>(rt, *p.window);

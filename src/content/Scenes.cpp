@@ -7,6 +7,7 @@
 #include "content/world/FreeDrive.h"
 #include "menus/LevelsManager.h"
 #include "mission/MissionTable.h"
+#include "platform/device/Device.h"
 #include "platform/provingground/ProvingGround.h"
 #include "platform/scene/Runtime.h"
 #include "platform/store/Progress.h"
@@ -32,6 +33,10 @@ struct SplashStandIn : engine::Component {
 struct MainMenuStandIn : engine::Component {
     void OnCreated() override { defaults::AtMainMenuCreation(); }
     void OnStart() override {
+        // The whole game keeps the screen awake from the menu on.
+        if (engine::Device::HasCurrent()) {
+            engine::Device::Current().SetKeepScreenOn(true);
+        }
         defaults::AtMainMenuStart();
         defaults::DailyGiftFirstStart();
         const int level = engine::Progress().GetInt(keys::Level);

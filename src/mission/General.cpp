@@ -10,6 +10,7 @@
 #include "mission/SceneSwitches.h"
 #include "mission/SoundManager.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/device/Device.h"
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Scene.h"
@@ -124,7 +125,10 @@ void General::OnStart() {
     FindTagged(scene, "Smoke", Smoke);
     FindTagged(scene, "Arrow", Arrow);
 
-    // 3. Normal time and sound.
+    // 3. The screen stays awake; normal time and sound.
+    if (engine::Device::HasCurrent()) {
+        engine::Device::Current().SetKeepScreenOn(true);
+    }
     scene.runtime().clock().setTimeScale(1);
     engine::AudioListener::pause = false;
 

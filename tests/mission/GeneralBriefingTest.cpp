@@ -3,6 +3,7 @@
 #include "MissionScene.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using brindor::General;
 using test::MissionScene;
@@ -72,7 +73,10 @@ TEST(GeneralBriefing, TheStartSequenceResetsTheMissionAndSwitchesTheBusPartsOff)
     General::_gameOver = true; // left over from the last scene
     General::_levelSelection = true;
     General::once2 = true;
+    std::vector<bool> screenKept;
+    t.device.screenKeeper = [&screenKept](bool on) { screenKept.push_back(on); };
     t.Frames(1);
+    EXPECT_EQ(screenKept, std::vector<bool>{true}) << "the screen is kept awake";
     EXPECT_FALSE(General::_gameOver);
     EXPECT_FALSE(General::once2);
     EXPECT_FALSE(General::_levelSelection);

@@ -95,6 +95,13 @@ void Device::Quit() {
     }
 }
 
+void Device::SetKeepScreenOn(bool on) {
+    keepScreenOn_ = on;
+    if (screenKeeper) {
+        screenKeeper(on);
+    }
+}
+
 void Device::Frame() {
     if (Runtime::HasCurrent()) {
         toasts_.Update(Runtime::Current().clock().unscaledDeltaTime());

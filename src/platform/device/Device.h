@@ -35,10 +35,15 @@ public:
     // Ends the game after this frame.
     void Quit();
 
+    // Keeps the screen from dimming or sleeping while the game runs (or lets it again).
+    void SetKeepScreenOn(bool on);
+    bool keepScreenOn() const { return keepScreenOn_; }
+
     // Desktop hooks, set by the windowing layer or by tests.
     std::function<bool(const std::string&)> setClipboard;      // true when copied
     std::function<bool(const std::string& url)> launchBrowser; // default: xdg-open
     std::function<void()> quitHandler;                         // default: runtime quit
+    std::function<void(bool)> screenKeeper;                    // the window's screen saver
 
     // FrameService: toasts count down in real time.
     void Frame() override;
@@ -46,6 +51,7 @@ public:
 private:
     Toasts toasts_;
     Device* previous_ = nullptr;
+    bool keepScreenOn_ = false;
 };
 
 // Starts `program` with `args` as its arguments, found on PATH, without a shell and without
