@@ -72,9 +72,10 @@ void ModeButton(engine::GameObject& card, const char* name, float x, const char*
 
 void BuildObjectivePanel(engine::GameObject& root, General& g) {
     engine::GameObject& panel = Modal(root, "ObjectiveContainer", g.ObjectiveContainer);
-    engine::GameObject& card = Card(panel, {760, 400}, "MISSION OBJECTIVE", colour::kAmber);
+    // Short enough to leave room below it for the caption line of the spoken objective.
+    engine::GameObject& card = Card(panel, {760, 340}, "MISSION OBJECTIVE", colour::kAmber);
     g.ObjectiveText =
-        &Text(card, "ObjectiveText", {{0.5f, 0}, {0, 100}, {680, 180}}, "", font::kBody);
+        &Text(card, "ObjectiveText", {{0.5f, 0}, {0, 90}, {680, 140}}, "", font::kBody);
     Press(
         card, "ContinueButton", {{0.5f, 1}, {0, -28}, kWideButton}, "CONTINUE", "ContinueButton",
         [&g] { g.ContinueButton(); }, colour::kPositive);
