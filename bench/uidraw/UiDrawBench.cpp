@@ -4,78 +4,23 @@
 // pass on and off; the pass timed alone (the GPU drained before and after it); and the
 // gathering alone (the CPU side, no GL). Runs in a window, or without a display with
 // SDL_VIDEODRIVER=offscreen.
+#include "FullHud.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DemoScene.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
-#include "platform/render/uidraw/HudDemo.h"
 #include "platform/render/uidraw/UiOverlay.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/RectLayout.h"
-#include "platform/ui/Sprite.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
+#include <cmath>
 #include <string>
-#include <vector>
 
 namespace {
 
 using namespace engine;
-
-// Moves the readouts on every frame, as a mission does.
-struct Readouts final : Component {
-    std::vector<Label*> changing;
-    std::vector<Sprite*> bars;
-    int frame = 0;
-    void OnFrame() override {
-        ++frame;
-        const int seconds = 150 - (frame / 30) % 150;
-        char text[32];
-        std::snprintf(text, sizeof text, "%02d : %02d", seconds / 60, seconds % 60);
-        for (std::size_t i = 0; i < changing.size(); ++i) {
-            changing[i]->text = i == 0 ? text : std::to_string((frame * 7 + i * 13) % 120);
-        }
-        for (std::size_t i = 0; i < bars.size(); ++i) {
-            bars[i]->setFillAmount(0.5f + 0.5f * static_cast<float>((frame + i * 17) % 60) / 60);
-        }
-    }
-};
-
-// A list of ten missions beside the HUD: a row panel, a name, a reward and a star each.
-void ListPanel(Scene& s, GameObject& hud) {
-    GameObject& panel = s.CreateObject("List", &hud);
-    panel.AddComponent<RectLayout>(glm::vec2{0, 0.5f}, glm::vec2{0, 0.5f}, glm::vec2{24, 60},
-                                   glm::vec2{300, 330});
-    panel.AddComponent<Sprite>("glass_panel");
-    for (int i = 0; i < 10; ++i) {
-        GameObject& row = s.CreateObject("Row", &panel);
-        row.AddComponent<RectLayout>(glm::vec2{0, 0}, glm::vec2{0, 0},
-                                     glm::vec2{10, 10 + 31.0f * static_cast<float>(i)},
-                                     glm::vec2{280, 28});
-        row.AddComponent<Sprite>("rounded").colour = {1, 1, 1, 0.08f};
-        GameObject& name = s.CreateObject("Name", &row);
-        name.AddComponent<RectLayout>(glm::vec2{0, 0.5f}, glm::vec2{0, 0.5f}, glm::vec2{34, 0},
-                                      glm::vec2{160, 24});
-        Label& n = name.AddComponent<Label>("Mission " + std::to_string(i + 1));
-        n.fontSize = 16;
-        n.alignment = TextAlign::Left;
-        GameObject& reward = s.CreateObject("Reward", &row);
-        reward.AddComponent<RectLayout>(glm::vec2{1, 0.5f}, glm::vec2{1, 0.5f}, glm::vec2{-8, 0},
-                                        glm::vec2{90, 24});
-        Label& r = reward.AddComponent<Label>(std::to_string(500 + 250 * i));
-        r.fontSize = 16;
-        r.alignment = TextAlign::Right;
-        r.colour = {1, 0.84f, 0.3f, 1};
-        GameObject& star = s.CreateObject("Star", &row);
-        star.AddComponent<RectLayout>(glm::vec2{0, 0.5f}, glm::vec2{0, 0.5f}, glm::vec2{4, 0},
-                                      glm::vec2{24, 24});
-        star.AddComponent<Sprite>("icon_star").colour = {1, 0.84f, 0.3f, 1};
-    }
-}
 
 void BuildFullHud(Scene& s, bool place) {
     if (place) {
@@ -85,29 +30,29 @@ void BuildFullHud(Scene& s, bool place) {
         eye.LookAt({0, 0, -1});
         eye.AddComponent<Camera>();
     }
-    BuildDemoHud(s);
-    GameObject& hud = *s.Find("HUD");
-    ListPanel(s, hud);
-    Readouts& r = hud.AddComponent<Readouts>();
-    r.changing.push_back(s.Find("Time")->GetComponent<Label>());
-    r.changing.push_back(s.Find("Speed")->GetComponent<Label>());
-    for (const char* name : {"Fuel", "Health"}) {
-        r.bars.push_back(s.Find(name)->FindDescendant("Fill")->GetComponent<Sprite>());
-    }
+    bench::AddFullHud(s);
 }
 
-// Window areas the quads cover, over the window's own: how many screens of pixels are shaded.
-double Overdraw(const UiDrawList& list, glm::vec2 window) {
-    double area = 0;
+// The window areas the quads cover, over the window's own: how many screens of pixels are
+// shaded, by shapes and by glyphs.
+struct Shaded {
+    double shapes = 0, glyphs = 0;
+};
+Shaded Overdraw(const UiDrawList& list, glm::vec2 window) {
+    Shaded s;
     for (std::size_t i = 0; i + 3 < list.vertices.size(); i += 4) {
-        glm::vec2 lo = list.vertices[i].position, hi = lo;
-        for (std::size_t k = i + 1; k < i + 4; ++k) {
-            lo = glm::min(lo, list.vertices[k].position);
-            hi = glm::max(hi, list.vertices[k].position);
+        const UiVertex* v = &list.vertices[i];
+        double twice = 0; // the shoelace formula: quads need not be rectangles
+        for (int k = 0; k < 4; ++k) {
+            const glm::vec2 a = v[k].position, b = v[(k + 1) % 4].position;
+            twice += static_cast<double>(a.x * b.y - b.x * a.y);
         }
-        area += static_cast<double>((hi.x - lo.x) * (hi.y - lo.y));
+        (v->kind.x == kGlyphQuad ? s.glyphs : s.shapes) += std::abs(twice) * 0.5;
     }
-    return area / static_cast<double>(window.x * window.y);
+    const double screen = static_cast<double>(window.x * window.y);
+    s.shapes /= screen;
+    s.glyphs /= screen;
+    return s;
 }
 
 void Counters(benchmark::State& state, const UiOverlay& ui) {
@@ -182,7 +127,10 @@ void BM_HudGather(benchmark::State& state) {
         benchmark::DoNotOptimize(overlay.Gather({1280, 720}).vertices.data());
     }
     Counters(state, overlay);
-    state.counters["overdraw"] = Overdraw(overlay.Gather({1280, 720}), {1280, 720});
+    const Shaded shaded = Overdraw(overlay.Gather({1280, 720}), {1280, 720});
+    state.counters["overdraw"] = shaded.shapes + shaded.glyphs;
+    state.counters["shapeScreens"] = shaded.shapes;
+    state.counters["glyphScreens"] = shaded.glyphs;
 }
 
 BENCHMARK(BM_HudFrame)
