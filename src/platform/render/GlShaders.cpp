@@ -55,33 +55,35 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
-uniform vec3 uCameraPosition;
-out vec4 vColor;
+// The colour lit by the sky (and by the sun where shadows are not drawn), and its alpha.
+out vec4 vLit;
+#ifdef TEXTURED
 out vec2 vUv;
-out vec3 vAmbient; // light from the sky, and from the sun where shadows are not drawn
-out vec3 vFromEye;
+#endif
 #ifdef SHADOWS
-out vec3 vSun;
+out vec3 vSunLit; // the colour lit by the sun, where the sun is not hidden
 out vec3 vShadow;
 #endif
 void main() {
     vec3 world = WorldPosition();
-    // Light is worked out per corner: exact for flat faces, smooth enough on round ones, and
-    // it keeps the per-pixel work small for software renderers.
+    // Light is worked out per corner and applied to the colour there: exact for flat faces,
+    // smooth enough on round ones, and it leaves each pixel little to interpolate and do.
     vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
+    vec4 colour = aColor * iColor;
     vec3 sun = uSunColor * max(dot(n, uSunDirection), 0.0);
-    vAmbient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
 #ifdef SHADOWS
-    vSun = sun;
+    vSunLit = colour.rgb * sun;
     // Pushed out along the normal a little, so surfaces do not shadow themselves.
     vec4 s = uShadowMatrix * vec4(world + n * uNormalOffset, 1.0);
     vShadow = s.xyz * 0.5 + 0.5;
 #else
-    vAmbient += sun;
+    ambient += sun;
 #endif
+    vLit = vec4(colour.rgb * ambient, colour.a);
+#ifdef TEXTURED
     vUv = aUv * iUvTransform.xy + iUvTransform.zw;
-    vColor = aColor * iColor;
-    vFromEye = world - uCameraPosition;
+#endif
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
@@ -89,51 +91,44 @@ void main() {
 
 std::string LitFragment(unsigned f) {
     return Defines(f) + R"(
-in vec4 vColor;
+in vec4 vLit;
+#ifdef TEXTURED
 in vec2 vUv;
-in vec3 vAmbient;
-in vec3 vFromEye;
+uniform sampler2D uTexture;
+#endif
 #ifdef SHADOWS
-in vec3 vSun;
+in vec3 vSunLit;
 in vec3 vShadow;
 uniform sampler2DShadow uShadowMap;
 #endif
-#ifdef TEXTURED
-uniform sampler2D uTexture;
-#endif
 uniform vec3 uFogColor;
 uniform float uFogScale;
+// Turns a pixel's window position into its view ray's sideways slopes: x * xy + zw.
+uniform vec4 uFogRay;
 out vec4 fragColor;
 
-#ifdef SHADOWS
-float SunVisibility() {
-    if (vShadow.x <= 0.0 || vShadow.y <= 0.0 || vShadow.x >= 1.0 || vShadow.y >= 1.0 ||
-        vShadow.z >= 1.0) {
-        return 1.0;
-    }
-    float v = texture(uShadowMap, vShadow);
-    // Fade out towards the edge of the shadowed area.
-    vec2 edge = abs(vShadow.xy - 0.5) * 2.0;
-    float fade = clamp((max(edge.x, edge.y) - 0.85) / 0.15, 0.0, 1.0);
-    return mix(v, 1.0, fade);
-}
-#endif
-
 void main() {
-    vec4 base = vColor;
-#ifdef TEXTURED
-    base *= texture(uTexture, vUv);
-#endif
+    vec4 c = vLit;
 #ifdef SHADOWS
-    vec3 light = vAmbient + vSun * SunVisibility();
-#else
-    vec3 light = vAmbient;
+    // Outside the map the edge texels are read, and the fade towards the edge of the shadowed
+    // area has reached 1 there.
+    vec2 edge = abs(vShadow.xy - 0.5);
+    float fade = clamp(max(edge.x, edge.y) * (2.0 / 0.15) - 0.85 / 0.15, 0.0, 1.0);
+    c.rgb += vSunLit * mix(texture(uShadowMap, vShadow), 1.0, fade);
+#endif
+#ifdef TEXTURED
+    c *= texture(uTexture, vUv);
 #endif
     // Fog thickens with the square of the distance: clear near by, nearly opaque at the far
-    // end. 1 - 1 / (1 + x + x^2 / 2) follows 1 - exp(-x) closely and costs one division.
-    float x = dot(vFromEye, vFromEye) * uFogScale;
-    float fog = 1.0 - 1.0 / (1.0 + x + 0.5 * x * x);
-    fragColor = vec4(mix(base.rgb * light, uFogColor, fog), base.a);
+    // end. 1 - 1 / (1 + x + x^2 / 2) follows 1 - exp(-x) closely. The squared distance comes
+    // from the pixel's depth (1 / w) and its slopes across the view, so no distance is
+    // interpolated; with w2 = w^2 and q = x w2 the fog is (q w2 + q^2 / 2) / (w2^2 + ...).
+    vec2 ray = gl_FragCoord.xy * uFogRay.xy + uFogRay.zw;
+    float q = uFogScale * (1.0 + dot(ray, ray));
+    float w2 = gl_FragCoord.w * gl_FragCoord.w;
+    float t = q * w2 + 0.5 * q * q;
+    float fog = t / (w2 * w2 + t);
+    fragColor = vec4(mix(c.rgb, uFogColor, fog), c.a);
 }
 )";
 }
