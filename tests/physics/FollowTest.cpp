@@ -92,3 +92,26 @@ TEST(Follow, AStaticColliderTakesItsObjectsNewPlaceHoweverItWasMoved) {
         EXPECT_TRUE(BoxBelow(f, c.expected));
     }
 }
+
+// After a move to a new parent, the collider follows that parent's later moves and no longer
+// its old parent's.
+TEST(Follow, AReParentedColliderFollowsItsNewParentOnly) {
+    Rig rig;
+    PhysicsScene f([&](engine::Scene& s) {
+        rig.elsewhere = &s.CreateObject("Elsewhere");
+        rig.elsewhere->setPosition({50, 0, 50});
+        rig.parent = &s.CreateObject("Parent");
+        rig.box = &test::StaticBox(s, "Box", {0, 1, 0}, {2, 2, 2});
+        rig.box->SetParent(rig.parent);
+    });
+    f.Steps(3);
+    rig.box->SetParent(rig.elsewhere, false);
+    f.Steps(3);
+    ASSERT_TRUE(BoxBelow(f, {50, 0, 50}));
+    rig.parent->setPosition({-30, 0, 0});
+    f.Steps(2);
+    EXPECT_TRUE(BoxBelow(f, {50, 0, 50})) << "moved with its old parent";
+    rig.elsewhere->setPosition({70, 0, 50});
+    f.Steps(2);
+    EXPECT_TRUE(BoxBelow(f, {70, 0, 50})) << "did not follow its new parent";
+}

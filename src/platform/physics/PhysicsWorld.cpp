@@ -88,6 +88,7 @@ struct Record {
 // by side for all of them, so the check every step touches as little memory as it can.
 struct Watch {
     const GameObject* object = nullptr;
+    transform_stamps::Slot slot = transform_stamps::kNoSlot; // the object's transform stamp
     Pose objectPose;
     Record* record = nullptr;
     std::uint64_t stamp = 0; // the object's transform stamp when its pose was taken
@@ -453,7 +454,8 @@ struct PhysicsWorld::Impl {
         if (r->kind != Kind::Body) {
             const GameObject& o = r->colliders[0]->gameObject();
             r->watch = watches.size();
-            watches.push_back(Watch{&o, WorldPose(o), r.get(), o.transformStamp()});
+            watches.push_back(
+                Watch{&o, o.transformStampSlot(), WorldPose(o), r.get(), o.transformStamp()});
         }
         auto& list = ListOf(r->kind);
         r->slot = list.size();
@@ -802,7 +804,7 @@ struct PhysicsWorld::Impl {
         for (Watch& w : watches) {
             const GameObject& o = *w.object;
             // Most followed colliders never move: skip them without working out their pose.
-            const std::uint64_t stamp = o.transformStamp();
+            const std::uint64_t stamp = transform_stamps::Latest(w.slot);
             if (stamp == w.stamp) {
                 continue;
             }

@@ -3,7 +3,6 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -66,9 +65,12 @@ float MoveTowards(float current, float target, float maxDelta) {
     return current + (target > current ? maxDelta : -maxDelta);
 }
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+GameObject::GameObject(Scene& scene, std::string name)
+    : scene_(&scene), name_(std::move(name)), stampSlot_(transform_stamps::Acquire()) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    transform_stamps::Release(stampSlot_);
+}
 
 void GameObject::Attach(std::unique_ptr<Component> c, CallbackMask mask) {
     c->gameObject_ = this;
@@ -97,6 +99,8 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPlacement) {
     if (parent_) {
         parent_->children_.push_back(this);
     }
+    transform_stamps::SetParent(stampSlot_,
+                                parent_ ? parent_->stampSlot_ : transform_stamps::kNoSlot);
     Moved();
     if (keepWorldPlacement) {
         setPosition(worldPos);
@@ -222,21 +226,8 @@ void GameObject::setLocalEulerAngles(glm::vec3 degrees) {
     Moved();
 }
 
-namespace {
-// Scenes may be built on a loading thread while the game thread moves its own objects.
-std::atomic<std::uint64_t> transformCounter{0};
-} // namespace
-
 void GameObject::Moved() {
-    stamp_ = transformCounter.fetch_add(1, std::memory_order_relaxed) + 1;
-}
-
-std::uint64_t GameObject::transformStamp() const {
-    std::uint64_t latest = stamp_;
-    for (const GameObject* p = parent_; p; p = p->parent_) {
-        latest = std::max(latest, p->stamp_);
-    }
-    return latest;
+    transform_stamps::Bump(stampSlot_);
 }
 
 glm::vec3 GameObject::forward() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/TransformStamps.h"
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -102,7 +103,9 @@ public:
     // latest of the stamps its own and its parents' transform changes (and re-parenting) took
     // from one counter shared by all objects. Followers compare it with the one they last saw
     // instead of recomputing the world placement.
-    std::uint64_t transformStamp() const;
+    std::uint64_t transformStamp() const { return transform_stamps::Latest(stampSlot_); }
+    // Where that stamp is kept: followers of many objects ask the table by slot.
+    transform_stamps::Slot transformStampSlot() const { return stampSlot_; }
 
     void Translate(glm::vec3 delta) { setPosition(position() + delta); }
     // Turns the object about its own axes by Euler angles in degrees.
@@ -182,7 +185,7 @@ private:
     glm::vec3 localPosition_{0};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1};
-    std::uint64_t stamp_ = 0;
+    transform_stamps::Slot stampSlot_; // its transform stamp, in the dense table
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool survives_ = false;

@@ -290,6 +290,7 @@ void Scene::FlushDestroyed() {
             if (root->parent_) {
                 std::erase(root->parent_->children_, root);
                 root->parent_ = nullptr;
+                transform_stamps::SetParent(root->stampSlot_, transform_stamps::kNoSlot);
             }
         }
     }
