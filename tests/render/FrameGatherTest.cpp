@@ -260,6 +260,83 @@ TEST(FrameGather, ShadowsNeedAShadowMapAndASunAboveTheHorizon) {
     }
 }
 
+// Static meshes are culled a piece of their batch at a time, for the view and for the sun's
+// shadow map. Each box below is told by the red of its colour.
+TEST(FrameGather, DrawsTheStaticPiecesThatTheViewOrTheShadowMapNeeds) {
+    struct Box {
+        const char* name;
+        glm::vec3 at, scale;
+        bool inView, casts, shadowed;
+    };
+    // The camera stands at the origin looking down -Z (about 46 degrees either side), far clip
+    // 100 m; the shadow map covers 30 m around a point 30 m ahead. The sun is low in the east
+    // (+X), so shadows fall west.
+    const Box boxes[] = {
+        {"ahead", {-5, 0, -20}, {1, 1, 1}, true, true, true},
+        {"poking in at the left edge", {-40, 0, -20}, {44, 1, 1}, true, true, true},
+        {"far ahead, past the shadow map", {0, 0, -90}, {1, 1, 1}, true, false, false},
+        {"behind", {-5, 0, 20}, {1, 1, 1}, false, false, false},
+        {"tall, east of the view, shadow falling into it",
+         {40, 0, -30},
+         {2, 40, 10},
+         false,
+         true,
+         false},
+        {"west of the view, in the shadow map's box", {-40, 0, -5}, {1, 1, 1}, false, true, false},
+        {"far behind", {0, 0, 90}, {1, 1, 1}, false, false, false},
+    };
+    const int count = static_cast<int>(std::size(boxes));
+    World w([&](Scene& s) {
+        for (int i = 0; i < count; ++i) {
+            GameObject& o = s.CreateObject(boxes[i].name);
+            o.setLocalPosition(boxes[i].at);
+            o.setLocalScale(boxes[i].scale);
+            Material m;
+            m.color = {(i + 1) / 10.0f, 1, 1, 1};
+            o.AddComponent<MeshRenderer>(UnitBox(), m, true);
+        }
+        Eye(s, {0, 0, 0}, {0, 0, -1}, 100);
+    });
+    SkyMaterial sky = SkyPresets().front();
+    sky.sunDirection = {1, 0.7f, 0};
+    FrameGather::Settings settings = Settings(High());
+    settings.sky = &sky;
+    FrameGather g;
+    FramePlan plan;
+    g.Gather(w.scene(), Camera::All().back(), settings, plan);
+    ASSERT_TRUE(plan.shadows);
+    // Which boxes a list of draws holds, and whether each is drawn with the shadow lookup.
+    auto drawn = [&](const std::vector<BatchDraw>& draws, std::vector<int>& lookups) {
+        std::vector<bool> seen(static_cast<std::size_t>(count), false);
+        lookups.assign(static_cast<std::size_t>(count), 0);
+        for (const BatchDraw& d : draws) {
+            for (std::uint32_t i = d.firstIndex; i < d.firstIndex + d.indexCount; ++i) {
+                const int red = d.batch->data.vertices[d.batch->data.indices[i]].color.r;
+                const int id = (red * 10 + 127) / 255 - 1;
+                if (id < 0 || id >= count) {
+                    ADD_FAILURE() << "a vertex of no box: red " << red;
+                    continue;
+                }
+                seen[static_cast<std::size_t>(id)] = true;
+                lookups[static_cast<std::size_t>(id)] |= d.shadowed ? 2 : 1;
+            }
+        }
+        return seen;
+    };
+    std::vector<int> lookups, unused;
+    const std::vector<bool> inView = drawn(plan.staticOpaque, lookups);
+    const std::vector<bool> casts = drawn(plan.staticCasters, unused);
+    for (int i = 0; i < count; ++i) {
+        SCOPED_TRACE(boxes[i].name);
+        const auto k = static_cast<std::size_t>(i);
+        EXPECT_EQ(inView[k], boxes[i].inView);
+        EXPECT_EQ(casts[k], boxes[i].casts);
+        if (boxes[i].inView) {
+            EXPECT_EQ(lookups[k], boxes[i].shadowed ? 2 : 1);
+        }
+    }
+}
+
 TEST(FrameGather, NothingIsDrawnWithoutACamera) {
     World w([](Scene& s) { Put(s, {0, 0, -5}, false); });
     FrameGather g;

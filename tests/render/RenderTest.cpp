@@ -214,6 +214,43 @@ TEST_F(RenderTest, SunCastsShadowsAtEveryQualityLevel) {
     }
 }
 
+// Culling static things piece by piece must not change the picture: under a low sun in the
+// east a wall out of sight still throws its shadow into the view, a plank (one face, turned up
+// to the sun) casts too, and a bar whose middle lies outside the view shows where it pokes in.
+TEST_F(RenderTest, StaticThingsOutOfSightStillCastAndShowTheirEdges) {
+    Camera* eye = nullptr;
+    Open([&](Scene& s) {
+        Put(s, "ground", UnitPlane(), {0, 0, -30}, {120, 1, 120}, {0.8f, 0.8f, 0.8f, 1}, true);
+        Put(s, "wall", UnitBox(), {30, 10, -20}, {2, 20, 8}, kBlue, true);
+        Put(s, "plank", UnitPlane(), {-6, 3, -12}, {3, 1, 3}, kBlue, true);
+        Put(s, "bar", UnitBox(), {-40, 1, -20}, {44, 2, 1}, kRed, true);
+        eye = &Eye(s, {0, 6, 0}, {0, 0, -20});
+    });
+    SkyMaterial low = *FindSky("Day");
+    low.sunDirection = {1, 0.7f, 0};
+    renderer().SetSky(low);
+    renderer().SetQualityLevel(3);
+    const Image img = Shot();
+    auto inFrame = [](glm::ivec2 p) {
+        return p.x >= 0 && p.x < kWidth && p.y >= 0 && p.y < kHeight;
+    };
+    ASSERT_FALSE(inFrame(Project(*eye, {29, 0, -16}))) << "the wall's nearest corner is in view";
+    ASSERT_FALSE(inFrame(Project(*eye, {-40, 1, -20}))) << "the bar's middle is in view";
+    auto brightness = [&](glm::vec3 at) {
+        const glm::ivec2 p = Project(*eye, at);
+        EXPECT_TRUE(inFrame(p));
+        return glm::length(Mean(img, p.x, p.y, 1));
+    };
+    EXPECT_LT(brightness({10, 0, -20}), 0.75f * brightness({10, 0, -28})) << "the wall's shadow";
+    EXPECT_LT(brightness({-10.3f, 0, -12}), 0.75f * brightness({-10.3f, 0, -16}))
+        << "the plank's shadow";
+    // The bar's end faces away from the sun: red, if dark.
+    const glm::ivec2 end = Project(*eye, {-18.5f, 1, -19.5f});
+    ASSERT_TRUE(inFrame(end));
+    const glm::vec3 bar = Mean(img, end.x, end.y, 1);
+    EXPECT_TRUE(bar.r > 2 * bar.g && bar.r > 2 * bar.b) << bar.r << " " << bar.g << " " << bar.b;
+}
+
 // Scrolling a texture by whole repeats gives the same picture; by half a repeat, another.
 TEST_F(RenderTest, TextureOffsetScrollsTheTexture) {
     for (bool isStatic : {false, true}) {
@@ -324,16 +361,18 @@ TEST_F(RenderTest, ScreenshotsHoldTheFrame) {
     EXPECT_FALSE(error.empty());
 }
 
-// Static meshes merge into batches and moving copies of one mesh draw together, so the number
-// of draw calls does not grow with the number of meshes.
+// Static meshes merge into batches (drawn a piece of ground at a time) and moving copies of one
+// mesh draw together, so the number of draw calls does not grow with the number of meshes.
 TEST_F(RenderTest, DrawCallsDoNotGrowWithTheNumberOfMeshes) {
     auto drawCalls = [&](int count, bool isStatic) {
         rt_.scenes().Register(0, "many", [=](Scene& s) {
+            // Stacked ten by ten by ten within one piece of ground.
             for (int i = 0; i < count; ++i) {
-                Put(s, "box", UnitBox(), {1.0f + (i % 25) * 2.0f, 0.5f, -2.0f - (i / 25) * 1.5f},
-                    {1, 1, 1}, kRed, isStatic);
+                const glm::vec3 at(1.0f + (i % 10) * 1.4f, 0.5f + (i / 100) * 1.4f,
+                                   -1.5f - (i / 10 % 10) * 1.4f);
+                Put(s, "box", UnitBox(), at, {1, 1, 1}, kRed, isStatic);
             }
-            Eye(s, {25, 20, 20}, {25, 0, -20});
+            Eye(s, {7, 20, 25}, {7, 5, -8});
         });
         rt_.scenes().OpenNow(0);
         Shot();

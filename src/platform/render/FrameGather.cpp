@@ -1,6 +1,7 @@
 #include "platform/render/FrameGather.h"
 
 #include "platform/render/Camera.h"
+#include "platform/render/Frustum.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -11,41 +12,6 @@
 namespace engine {
 
 namespace {
-
-// The six planes of a view-projection's frustum, pointing inwards (xyz normalised).
-void FrustumPlanes(const glm::mat4& m, glm::vec4 (&planes)[6]) {
-    const glm::mat4 t = glm::transpose(m);
-    planes[0] = t[3] + t[0];
-    planes[1] = t[3] - t[0];
-    planes[2] = t[3] + t[1];
-    planes[3] = t[3] - t[1];
-    planes[4] = t[3] + t[2];
-    planes[5] = t[3] - t[2];
-    for (auto& p : planes) {
-        p /= glm::length(glm::vec3(p));
-    }
-}
-
-bool SphereInFrustum(const glm::vec4 (&planes)[6], glm::vec3 c, float r) {
-    for (const auto& p : planes) {
-        if (glm::dot(glm::vec3(p), c) + p.w < -r) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool BoxInFrustum(const glm::vec4 (&planes)[6], const Bounds& b) {
-    const glm::vec3 c = b.center(), e = b.extents();
-    for (const auto& p : planes) {
-        const glm::vec3 n(p);
-        const float r = glm::dot(glm::abs(n), e);
-        if (glm::dot(n, c) + p.w < -r) {
-            return false;
-        }
-    }
-    return true;
-}
 
 InstanceData MakeInstance(const glm::mat4& world, const Material& material) {
     InstanceData d;
@@ -64,6 +30,28 @@ InstanceData MakeInstance(const glm::mat4& world, const Material& material) {
 
 std::uint64_t GroupKey(const Mesh& mesh, Texture texture) {
     return mesh.id() * kTextureKinds + static_cast<std::uint64_t>(texture);
+}
+
+// Adds the runs of the batch's pieces that `keep` passes, neighbouring pieces with the same
+// answer merged into one draw. `keep` answers 0 (leave out), 1 (draw) or 2 (draw shadowed).
+// Returns whether any piece was kept.
+template <class Keep> bool AddPieces(const StaticBatch& b, Keep keep, std::vector<BatchDraw>& out) {
+    int last = 0;
+    bool any = false;
+    for (const BatchPiece& p : b.pieces) {
+        const int k = keep(p);
+        if (k != 0 && k == last && out.back().firstIndex + out.back().indexCount == p.firstIndex) {
+            out.back().indexCount += p.indexCount;
+        } else if (k != 0) {
+            out.push_back({&b, p.firstIndex, p.indexCount, k == 2, Bounds{}});
+        }
+        if (k != 0) {
+            any = true;
+            out.back().bounds.Add(p.bounds);
+        }
+        last = k;
+    }
+    return any;
 }
 
 } // namespace
@@ -128,9 +116,9 @@ void FrameGather::AddDrawable(const MeshPtr& mesh, const Material& material, con
     const Bounds b = mesh->bounds().Transformed(world);
     const glm::vec3 c = b.center();
     const float r = glm::length(b.extents());
-    const bool inView = SphereInFrustum(planes_, c, r);
-    const bool caster = plan.shadows && castShadows && !material.transparent() &&
-                        SphereInFrustum(lightPlanes_, c, r);
+    const bool inView = view_.Sphere(c, r);
+    const bool caster =
+        plan.shadows && castShadows && !material.transparent() && light_.Sphere(c, r);
     if (!inView && !caster) {
         return;
     }
@@ -164,6 +152,7 @@ void FrameGather::Gather(const Scene& scene, const Camera* camera, const Setting
     plan.staticOpaque.clear();
     plan.staticCasters.clear();
     plan.objectsInView = 0;
+    plan.staticBatchesInView = 0;
     plan.shadows = false;
     statics_.Update(scene);
     plan.hasCamera = camera != nullptr && s.outputSize.x > 0 && s.outputSize.y > 0;
@@ -186,7 +175,7 @@ void FrameGather::Gather(const Scene& scene, const Camera* camera, const Setting
     plan.viewProjection = plan.projection * plan.view;
     plan.drawSky = camera->drawSky;
     plan.clearColor = camera->clearColor;
-    FrustumPlanes(plan.viewProjection, planes_);
+    view_ = Frustum::Of(plan.viewProjection);
 
     // Shadows: an orthographic view from the sun over the ground in front of the camera,
     // snapped to whole texels so edges do not crawl as the camera moves.
@@ -209,7 +198,7 @@ void FrameGather::Gather(const Scene& scene, const Camera* camera, const Setting
         const glm::mat4 proj =
             glm::ortho(-radius, radius, -radius, radius, 0.0f, 2 * (radius + lift));
         plan.shadowViewProjection = proj * lightView;
-        FrustumPlanes(plan.shadowViewProjection, lightPlanes_);
+        light_ = Frustum::Of(plan.shadowViewProjection);
     }
 
     opaque_.Reset();
@@ -241,23 +230,32 @@ void FrameGather::Gather(const Scene& scene, const Camera* camera, const Setting
         ++plan.transparent.back().count;
     }
 
-    for (const StaticBatch* b : statics_.batches()) {
-        if (BoxInFrustum(planes_, b->bounds)) {
-            plan.staticOpaque.push_back(b);
-            plan.objectsInView += b->members;
+    // Static batches piece by piece. Pieces in view that reach into the shadow map's box look
+    // shadows up; the rest are lit as the sun falls, which is what the lookup gives there.
+    auto seen = [&](const BatchPiece& p) {
+        if (!view_.Box(p.bounds)) {
+            return 0;
         }
-        if (plan.shadows && b->castShadows && BoxInFrustum(lightPlanes_, b->bounds)) {
-            plan.staticCasters.push_back(b);
+        return plan.shadows && light_.Box(p.bounds) ? 2 : 1;
+    };
+    auto casts = [&](const BatchPiece& p) { return light_.Box(p.bounds) ? 1 : 0; };
+    for (const StaticBatch* b : statics_.batches()) {
+        if (view_.Box(b->bounds) && AddPieces(*b, seen, plan.staticOpaque)) {
+            plan.objectsInView += b->members;
+            ++plan.staticBatchesInView;
+        }
+        if (plan.shadows && b->castShadows && light_.Box(b->bounds)) {
+            AddPieces(*b, casts, plan.staticCasters);
         }
     }
     // Near to far, with the large batches (ground, water) last: they lie behind everything.
     const glm::vec3 eyeAt = plan.cameraPosition;
-    auto order = [eyeAt](const StaticBatch* b) {
-        const glm::vec3 closest = glm::clamp(eyeAt, b->bounds.min, b->bounds.max);
-        return std::pair(b->large, glm::distance(closest, eyeAt));
+    auto order = [eyeAt](const BatchDraw& d) {
+        const glm::vec3 closest = glm::clamp(eyeAt, d.bounds.min, d.bounds.max);
+        return std::pair(d.batch->large, glm::distance(closest, eyeAt));
     };
-    std::sort(plan.staticOpaque.begin(), plan.staticOpaque.end(),
-              [&](const StaticBatch* a, const StaticBatch* b) { return order(a) < order(b); });
+    std::stable_sort(plan.staticOpaque.begin(), plan.staticOpaque.end(),
+                     [&](const BatchDraw& a, const BatchDraw& b) { return order(a) < order(b); });
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/FramePlan.h"
+#include "platform/render/Frustum.h"
 #include "platform/render/ShapeHintFallback.h"
 #include "platform/render/StaticBatches.h"
 
@@ -62,8 +63,7 @@ private:
     GroupSet opaque_, casters_;
     std::vector<Sorted> transparent_;
     // Culling state of the frame being gathered.
-    glm::vec4 planes_[6];
-    glm::vec4 lightPlanes_[6];
+    Frustum view_, light_;
 };
 
 } // namespace engine

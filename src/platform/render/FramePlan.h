@@ -31,7 +31,16 @@ struct InstanceRun {
     std::size_t count = 0;
 };
 
-// Static meshes merged in world space, with their colours baked into the vertices.
+// The triangles of a static batch whose centres lie in one square of the ground: a run of the
+// batch's index list, with the bounds of those triangles.
+struct BatchPiece {
+    Bounds bounds;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+// Static meshes merged in world space, with their colours baked into the vertices. The index
+// list runs piece by piece, so what is culled piece by piece is still drawn in few calls.
 struct StaticBatch {
     std::uint64_t id = 0;      // unique, never reused
     std::uint64_t version = 0; // changes whenever `data` is rebuilt
@@ -40,7 +49,17 @@ struct StaticBatch {
     bool large = false; // holds meshes larger than a cell, drawn after the rest
     MeshData data;
     Bounds bounds;
+    std::vector<BatchPiece> pieces; // cover `data.indices` in order
     int members = 0;
+};
+
+// A run of one static batch's index list to draw: neighbouring pieces that passed culling.
+struct BatchDraw {
+    const StaticBatch* batch = nullptr;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    bool shadowed = false; // reaches into the shadow map's box, so it looks shadows up
+    Bounds bounds;         // of the pieces drawn
 };
 
 struct FramePlan {
@@ -61,9 +80,10 @@ struct FramePlan {
 
     std::vector<InstanceData> instances;
     std::vector<InstanceRun> opaque, transparent, casters;
-    std::vector<const StaticBatch*> staticOpaque, staticCasters;
+    std::vector<BatchDraw> staticOpaque, staticCasters;
 
     int objectsInView = 0;
+    int staticBatchesInView = 0;
 };
 
 } // namespace engine

@@ -98,12 +98,14 @@ private:
 
     void EnsureTextures(int mipmapLimit);
     LitProgram& Lit(unsigned features);
-    // Uses the lit program for a texture (or none) and binds that texture.
-    void UseLit(const FramePlan& plan, Texture texture);
+    // Uses the lit program for a texture (or none), with or without the shadow lookup, and
+    // binds that texture.
+    void UseLit(const FramePlan& plan, Texture texture, bool shadowed = true);
     void DrawShadowMap(const FramePlan& plan, BackendCounts& counts);
     void DrawOpaque(const FramePlan& plan, BackendCounts& counts);
     void DrawRuns(const FramePlan& plan, const std::vector<InstanceRun>& runs, bool lit,
                   BackendCounts& counts);
+    void DrawBatch(const BatchDraw& d);
     void DrawSky(const FramePlan& plan, BackendCounts& counts);
     // Puts the scene drawn off screen onto the window.
     void Show(const RenderTarget& scene, glm::ivec2 out);
@@ -178,8 +180,9 @@ LitProgram& GlBackend::Lit(unsigned features) {
     return p;
 }
 
-void GlBackend::UseLit(const FramePlan& plan, Texture texture) {
-    const unsigned features = shadowFeatures_ | (texture != Texture::None ? glsl::kTextured : 0u);
+void GlBackend::UseLit(const FramePlan& plan, Texture texture, bool shadowed) {
+    const unsigned features =
+        (shadowed ? shadowFeatures_ : 0u) | (texture != Texture::None ? glsl::kTextured : 0u);
     LitProgram& p = Lit(features);
     glUseProgram(p.id);
     if (texture != Texture::None) {
@@ -229,6 +232,13 @@ void GlBackend::DrawRuns(const FramePlan& plan, const std::vector<InstanceRun>& 
     }
 }
 
+void GlBackend::DrawBatch(const BatchDraw& d) {
+    const GpuDraw g = meshes_.Batch(*d.batch, frame_);
+    glBindVertexArray(g.vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(d.firstIndex * sizeof(std::uint32_t)));
+}
+
 void GlBackend::DrawShadowMap(const FramePlan& plan, BackendCounts& counts) {
     // Not sampled while it is drawn into.
     glActiveTexture(GL_TEXTURE1);
@@ -255,10 +265,8 @@ void GlBackend::DrawShadowMap(const FramePlan& plan, BackendCounts& counts) {
     Uniform(depthViewProjection_, plan.shadowViewProjection);
     const int before = counts.drawCalls;
     IdentityInstance();
-    for (const StaticBatch* b : plan.staticCasters) {
-        const GpuDraw g = meshes_.Batch(*b, frame_);
-        glBindVertexArray(g.vao);
-        glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
+    for (const BatchDraw& d : plan.staticCasters) {
+        DrawBatch(d);
         ++counts.drawCalls;
     }
     DrawRuns(plan, plan.casters, false, counts);
@@ -276,13 +284,11 @@ void GlBackend::DrawOpaque(const FramePlan& plan, BackendCounts& counts) {
     // what they hide is then not shaded at all.
     DrawRuns(plan, plan.opaque, true, counts);
     IdentityInstance();
-    for (const StaticBatch* b : plan.staticOpaque) {
-        UseLit(plan, b->texture);
-        const GpuDraw g = meshes_.Batch(*b, frame_);
-        glBindVertexArray(g.vao);
-        glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
+    for (const BatchDraw& d : plan.staticOpaque) {
+        UseLit(plan, d.batch->texture, d.shadowed);
+        DrawBatch(d);
         ++counts.drawCalls;
-        counts.triangles += g.indexCount / 3;
+        counts.triangles += static_cast<int>(d.indexCount / 3);
     }
 }
 

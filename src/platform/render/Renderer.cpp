@@ -123,7 +123,7 @@ void Renderer::Render(bool present) {
     stats_.triangles = counts.triangles;
     stats_.sceneSize = counts.sceneSize;
     stats_.objectsDrawn = plan.objectsInView;
-    stats_.staticBatches = static_cast<int>(plan.staticOpaque.size());
+    stats_.staticBatches = plan.staticBatchesInView;
     if (overlay_) {
         overlay_->DrawOverlay(size);
     }

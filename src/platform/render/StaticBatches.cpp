@@ -10,7 +10,62 @@
 namespace engine {
 
 namespace {
+
 std::uint64_t g_nextBatchId = 1;
+
+// Orders the batch's triangles by the square of the ground (`size` metres a side) their
+// centres lie in, and records each square's run of indices and the bounds of its triangles.
+void SplitIntoPieces(StaticBatch& b, float size) {
+    const std::vector<Vertex>& v = b.data.vertices;
+    std::vector<std::uint32_t>& indices = b.data.indices;
+    // Squares of the world's grid, counted from the one holding the batch's corner.
+    const glm::vec3 origin = glm::floor(b.bounds.min / size) * size;
+    // One word per triangle: its square (row, then column) above its first index, so sorting
+    // the words groups the squares and keeps the triangles' order within each.
+    std::vector<std::uint64_t> order;
+    order.reserve(indices.size() / 3);
+    for (std::uint32_t i = 0; i + 2 < indices.size(); i += 3) {
+        const glm::vec3 c =
+            (v[indices[i]].position + v[indices[i + 1]].position + v[indices[i + 2]].position) /
+            3.0f;
+        const glm::vec3 at = glm::max((c - origin) / size, glm::vec3(0));
+        const auto column = std::min(static_cast<std::uint32_t>(at.x), 0xffffu);
+        const auto row = std::min(static_cast<std::uint32_t>(at.z), 0xffffu);
+        order.push_back(static_cast<std::uint64_t>(row << 16 | column) << 32 | i);
+    }
+    std::sort(order.begin(), order.end());
+    std::vector<std::uint32_t> sorted;
+    sorted.reserve(indices.size());
+    b.pieces.clear();
+    for (std::size_t t = 0; t < order.size(); ++t) {
+        if (t == 0 || order[t] >> 32 != order[t - 1] >> 32) {
+            b.pieces.push_back({Bounds{}, static_cast<std::uint32_t>(sorted.size()), 0});
+        }
+        BatchPiece& piece = b.pieces.back();
+        const auto first = static_cast<std::uint32_t>(order[t]);
+        for (std::uint32_t k = 0; k < 3; ++k) {
+            const std::uint32_t index = indices[first + k];
+            sorted.push_back(index);
+            piece.bounds.Add(v[index].position);
+        }
+        piece.indexCount += 3;
+    }
+    indices.swap(sorted);
+    // Vertices in the order the pieces first use them, so each draw reads a compact range.
+    constexpr std::uint32_t kUnplaced = 0xffffffffu;
+    std::vector<std::uint32_t> placed(v.size(), kUnplaced);
+    std::vector<Vertex> vertices;
+    vertices.reserve(v.size());
+    for (std::uint32_t& index : indices) {
+        if (placed[index] == kUnplaced) {
+            placed[index] = static_cast<std::uint32_t>(vertices.size());
+            vertices.push_back(v[index]);
+        }
+        index = placed[index];
+    }
+    b.data.vertices.swap(vertices);
+}
+
 } // namespace
 
 void StaticBatches::Clear() {
@@ -139,6 +194,7 @@ void StaticBatches::Rebuild(const Key& key, Cell& cell) {
         ++b.members;
     }
     b.bounds = b.data.bounds();
+    SplitIntoPieces(b, b.large ? kCellSize : kPieceSize);
     ++b.version;
     cell.dirty = false;
     ++rebuilds_;

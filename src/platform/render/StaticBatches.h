@@ -15,10 +15,12 @@ class Scene;
 
 // Keeps merged batches of a scene's static renderers: one per grid cell of the world and per
 // texture, rebuilt only when a member changes (switched on or off, a new mesh or material,
-// MarkChanged) or goes away.
+// MarkChanged) or goes away. Each batch is split into pieces of kPieceSize metres (kCellSize
+// for the large batch) that are culled on their own.
 class StaticBatches {
 public:
-    static constexpr float kCellSize = 64; // metres
+    static constexpr float kCellSize = 64;  // metres
+    static constexpr float kPieceSize = 16; // metres
     // Meshes wider than a cell (the ground, a lake) share a batch of their own.
     static constexpr int kLargeCell = -0x7fffffff;
 
