@@ -257,8 +257,10 @@ void GlBackend::DrawShadowMap(const FramePlan& plan, BackendCounts& counts) {
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    // Both faces cast, so thin and open shapes still throw a shadow.
-    glDisable(GL_CULL_FACE);
+    // Only faces turned to the sun cast: of a closed shape they are the nearer ones, which the
+    // map keeps anyway, and an open one casts from its sunward side. Half the faces to fill.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     glUseProgram(depthProgram_);
