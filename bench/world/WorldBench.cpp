@@ -24,6 +24,14 @@ namespace {
 
 using namespace brindor::world;
 
+// CPU time of every thread of the process (the software renderer's included), in ms.
+double ProcessCpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto ms = [](timeval t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
 double PeakMegabytes() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
@@ -90,13 +98,16 @@ void BM_DriveThroughTown(benchmark::State& state) {
     for (int i = 0; i < 30; ++i) { // settle, and make the batches, shaders and buffers
         runtime.Frame(1.0 / 30);
     }
+    const double cpuBefore = ProcessCpuMs();
     for (auto _ : state) {
         opened.window->PumpEvents();
         runtime.Frame(1.0 / 30);
     }
+    const double cpuMs = (ProcessCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
     const engine::RenderStats& st = renderer.stats();
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["cpuMs"] = cpuMs;
     state.counters["inView"] = st.objectsDrawn;
     state.counters["draws"] = st.drawCalls;
     state.counters["triangles"] = st.triangles;
