@@ -10,18 +10,43 @@ namespace {
 using namespace engine;
 using namespace test;
 
-bool Covered(const UiDrawList& list, glm::vec2 p) {
+// How many of the list's quads (convex, corners in order) hold a point.
+int CoverCount(const UiDrawList& list, glm::vec2 p) {
+    int n = 0;
     for (std::size_t i = 0; i + 3 < list.vertices.size(); i += 4) {
-        const glm::vec2 lo = list.vertices[i].position, hi = list.vertices[i + 2].position;
-        if (p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y) {
-            return true;
+        bool left = false, right = false;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const glm::vec2 a = list.vertices[i + k].position;
+            const glm::vec2 b = list.vertices[i + (k + 1) % 4].position;
+            const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+            left = left || cross > 1e-3f;
+            right = right || cross < -1e-3f;
         }
+        n += left && right ? 0 : 1;
     }
-    return false;
+    return n;
 }
 
-// A rim (an outline, a ring, the focus ring) is drawn as strips round a hole the shape does
-// not colour: every point of its band is still covered, its middle is not.
+bool Covered(const UiDrawList& list, glm::vec2 p) {
+    return CoverCount(list, p) > 0;
+}
+
+float Area(const UiDrawList& list) {
+    float area = 0;
+    for (std::size_t i = 0; i + 3 < list.vertices.size(); i += 4) {
+        float twice = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const glm::vec2 a = list.vertices[i + k].position;
+            const glm::vec2 b = list.vertices[i + (k + 1) % 4].position;
+            twice += a.x * b.y - b.x * a.y;
+        }
+        area += std::abs(twice) * 0.5f;
+    }
+    return area;
+}
+
+// A rim (an outline, a ring, the focus ring) is drawn round a hole the shape does not colour:
+// every point of its band is covered once, its middle is not.
 TEST(Painter, RimsLeaveTheirMiddleOut) {
     struct Case {
         const char* what;
@@ -44,7 +69,7 @@ TEST(Painter, RimsLeaveTheirMiddleOut) {
         q.rim = c.rim;
         q.softness = c.softness;
         painter.Shape(q);
-        EXPECT_EQ(list.quads(), c.hollow ? 4 : 1);
+        EXPECT_EQ(list.quads() > 1, c.hollow);
         EXPECT_EQ(Covered(list, q.centre), !c.hollow);
         // Points along the band: the middle of each side, and in from each corner along the
         // diagonal of a rounded corner.
@@ -57,7 +82,58 @@ TEST(Painter, RimsLeaveTheirMiddleOut) {
                                   q.centre + (c.half - r + (r - in) * 0.7071f) * glm::vec2(1, 1),
                                   q.centre + (c.half - r + (r - in) * 0.7071f) * glm::vec2(-1, 1)};
         for (const glm::vec2 p : band) {
-            EXPECT_TRUE(Covered(list, p)) << p.x << "," << p.y;
+            EXPECT_EQ(CoverCount(list, p), 1) << p.x << "," << p.y;
+        }
+    }
+}
+
+// Big circles and rings go out as polygons round them: every point the shader colours lies in
+// exactly one quad, and the quads cover less than the box. A small one stays one quad.
+TEST(Painter, RoundShapesHugTheirOutline) {
+    struct Case {
+        const char* what;
+        float radius, rim, softness;
+        bool polygon;
+    };
+    const Case cases[] = {{"minimap disc", 98, 0, 0, true},
+                          {"steering wheel rim", 118, 35, 0, true},
+                          {"thin light rim", 118, 1.5f, 0, true},
+                          {"blurred ring shadow", 100, 14, 6, true},
+                          {"small icon plate", 12, 0, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UiDrawList list;
+        UiPainter painter(list);
+        ShapeQuad q;
+        q.centre = {400, 300};
+        q.half = glm::vec2(c.radius);
+        q.corner = c.radius;
+        q.rim = c.rim;
+        q.softness = c.softness;
+        painter.Shape(q);
+        ASSERT_FALSE(list.empty());
+        const glm::vec2 box = glm::vec2(2 * (c.radius + std::max(1.0f, c.softness) + 1));
+        EXPECT_EQ(list.quads() > 1, c.polygon);
+        if (!c.polygon) {
+            continue;
+        }
+        EXPECT_LT(Area(list), 0.9f * box.x * box.y);
+        // The shader's coverage round the outline, out past where it reaches.
+        const float edge = std::max(c.softness, 0.5f);
+        for (float radius = 0; radius < c.radius + edge + 3; radius += 0.5f) {
+            for (float degrees = 0; degrees < 360; degrees += 3) {
+                const float a = glm::radians(degrees);
+                const glm::vec2 p = q.centre + radius * glm::vec2(std::cos(a), std::sin(a));
+                float d = radius - c.radius;
+                if (c.rim > 0) {
+                    d = std::abs(d + c.rim * 0.5f) - c.rim * 0.5f;
+                }
+                const int count = CoverCount(list, p);
+                ASSERT_LE(count, 1) << "drawn twice at " << radius << " px, " << degrees;
+                if (0.5f - d / (2 * edge) > 0) {
+                    ASSERT_EQ(count, 1) << "left out at " << radius << " px, " << degrees;
+                }
+            }
         }
     }
 }

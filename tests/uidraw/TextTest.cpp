@@ -163,12 +163,17 @@ TEST(Labels, PlaceTheirTextInTheirRectangle) {
         GatherUi(s.scene(), e, fit, SharedAtlas(), list);
         const auto glyphs = GlyphQuads(list);
         ASSERT_EQ(glyphs.size(), 4u) << "one quad per figure, none for the space";
-        // The outlines' bounds: each glyph quad carries its distance field's margin.
+        // The outlines' bounds: the pixels whose centres fall inside an outline.
         glm::vec2 lo(1e9f), hi(-1e9f);
         for (const QuadView& g : glyphs) {
-            const float margin = g.first.shape.x * 128.0f / 255.0f;
-            lo = glm::min(lo, g.lo + margin);
-            hi = glm::max(hi, g.hi - margin);
+            for (float y = std::floor(g.lo.y) + 0.5f; y < g.hi.y; ++y) {
+                for (float x = std::floor(g.lo.x) + 0.5f; x < g.hi.x; ++x) {
+                    if (AtlasAt(SharedAtlas(), GlyphUv(g, {x, y})) >= 0.5019608f) {
+                        lo = glm::min(lo, glm::vec2(x - 0.5f, y - 0.5f));
+                        hi = glm::max(hi, glm::vec2(x + 0.5f, y + 0.5f));
+                    }
+                }
+            }
         }
         const glm::vec2 rectLo = fit.ToWindow({200, 100}), rectHi = fit.ToWindow({800, 180});
         const float slack = 5 * fit.scale;
@@ -204,6 +209,63 @@ TEST(Labels, PlaceTheirTextInTheirRectangle) {
     EXPECT_EQ(list.glyphQuads, 0);
     EXPECT_EQ(r.labels, 0);
     EXPECT_EQ(ShapeQuads(list).size(), 3u) << "the panel still draws";
+}
+
+// Letters and their soft shadows go out as quads trimmed to where they can colour a pixel:
+// over the rest of each glyph's bitmap its shader would give no coverage at all.
+TEST(Labels, GlyphQuadsAreTrimmedToWhatTheyColour) {
+    const std::string text = "Bg8%";
+    for (const int size : {13, 20, 32, 46, 56}) {
+        SCOPED_TRACE(::testing::Message() << size << " px");
+        UiDrawScene s([&](Scene& sc) {
+            Label& l = Element(sc, "Name", {100, 100}, {600, 100}).AddComponent<Label>(text);
+            l.fontSize = size;
+            l.colour = {1, 1, 1, 1}; // light: with shadows
+        });
+        UiDrawList list;
+        GatherUi(s.scene(), {}, FitCanvasToWindow(kCanvasSize), SharedAtlas(), list);
+        const auto glyphs = GlyphQuads(list);
+        ASSERT_EQ(glyphs.size(), 2 * text.size()) << "a shadow and a letter each";
+        const int bucket = GlyphAtlas::BucketFor(static_cast<float>(size));
+        float trimmed = 0, whole = 0;
+        for (const QuadView& g : glyphs) {
+            // The glyph whose bitmap this quad draws from.
+            const glm::vec2 uvMid = GlyphUv(g, (g.lo + g.hi) * 0.5f) * float(GlyphAtlas::kSize);
+            const Glyph* from = nullptr;
+            for (const char c : text) {
+                const Glyph* glyph = SharedAtlas().Get(FontWeight::Bold, bucket, char32_t(c));
+                ASSERT_NE(glyph, nullptr);
+                const glm::vec2 lo(glyph->atlasMin), hi(glyph->atlasMin + glyph->atlasSize);
+                if (glm::all(glm::greaterThan(uvMid, lo)) && glm::all(glm::lessThan(uvMid, hi))) {
+                    from = glyph;
+                }
+            }
+            ASSERT_NE(from, nullptr);
+            // The bitmap's corners in the window, where the untrimmed quad would reach.
+            auto at = [&](glm::ivec2 texel) {
+                const glm::vec2 uv = glm::vec2(texel) / float(GlyphAtlas::kSize);
+                const glm::vec2 a = g.first.position, b = g.opposite.position;
+                return a + (uv - g.first.local) / (g.opposite.local - g.first.local) * (b - a);
+            };
+            const glm::vec2 lo = at(from->atlasMin), hi = at(from->atlasMin + from->atlasSize);
+            whole += (hi.x - lo.x) * (hi.y - lo.y);
+            trimmed += (g.hi.x - g.lo.x) * (g.hi.y - g.lo.y);
+            float most = 0;
+            for (float y = std::floor(lo.y) + 0.5f; y < hi.y; ++y) {
+                for (float x = std::floor(lo.x) + 0.5f; x < hi.x; ++x) {
+                    const float c = GlyphCoverage(g, {x, y});
+                    const bool inside = x > g.lo.x && x < g.hi.x && y > g.lo.y && y < g.hi.y;
+                    if (inside) {
+                        most = std::max(most, c);
+                    } else {
+                        ASSERT_LT(c * 255, 0.5f) << "trimmed away at " << x << "," << y;
+                    }
+                }
+            }
+            EXPECT_GT(most, 0.5f) << "the quad draws its glyph";
+        }
+        EXPECT_LT(trimmed, 0.9f * whole) << "the quads are trimmed";
+    }
 }
 
 } // namespace

@@ -55,6 +55,7 @@ struct QuadView {
     glm::vec2 centre{0}; // shapes: position minus local
     glm::vec2 half{0};
     engine::UiVertex first;
+    engine::UiVertex opposite; // the first quad's corner across from `first`
     bool glyph = false;
     int quads = 0;
 };
@@ -72,6 +73,7 @@ inline std::vector<QuadView> Quads(const engine::UiDrawList& list) {
         if (!sameShape) {
             QuadView q;
             q.first = v;
+            q.opposite = list.vertices[i + 2];
             q.lo = q.hi = v.position;
             q.glyph = glyph;
             q.centre = centre;
@@ -98,6 +100,36 @@ inline std::vector<QuadView> GlyphQuads(const engine::UiDrawList& list) {
     std::vector<QuadView> all = Quads(list);
     std::erase_if(all, [](const QuadView& q) { return !q.glyph; });
     return all;
+}
+
+// The glyph atlas read as the GPU reads it (linear filtering, clamped at its edges), 0..1.
+inline float AtlasAt(const engine::GlyphAtlas& atlas, glm::vec2 uv) {
+    const int n = engine::GlyphAtlas::kSize;
+    const glm::vec2 t = uv * static_cast<float>(n) - 0.5f;
+    const glm::ivec2 i = glm::ivec2(glm::floor(t));
+    const glm::vec2 f = t - glm::vec2(i);
+    auto texel = [&](int x, int y) {
+        x = std::clamp(x, 0, n - 1);
+        y = std::clamp(y, 0, n - 1);
+        return atlas.pixels()[static_cast<std::size_t>(y) * n + x] / 255.0f;
+    };
+    const float top = glm::mix(texel(i.x, i.y), texel(i.x + 1, i.y), f.x);
+    const float bottom = glm::mix(texel(i.x, i.y + 1), texel(i.x + 1, i.y + 1), f.x);
+    return glm::mix(top, bottom, f.y);
+}
+
+// Where an unturned glyph quad's atlas coordinates put a window point (they run in a straight
+// line across the quad, and on past it).
+inline glm::vec2 GlyphUv(const QuadView& g, glm::vec2 p) {
+    const glm::vec2 a = g.first.position, b = g.opposite.position;
+    return g.first.local + (p - a) / (b - a) * (g.opposite.local - g.first.local);
+}
+
+// A glyph quad's coverage at a window point, worked out as its shader does.
+inline float GlyphCoverage(const QuadView& g, glm::vec2 p) {
+    const glm::vec4& s = g.first.shape;
+    const float d = (AtlasAt(SharedAtlas(), GlyphUv(g, p)) - 0.5019608f) * s.x + s.z;
+    return std::clamp(d / (2 * s.y) + 0.5f, 0.0f, 1.0f);
 }
 
 } // namespace test

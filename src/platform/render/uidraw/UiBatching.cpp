@@ -13,24 +13,17 @@ struct Box {
     }
 };
 
-// Where a quad can colour pixels: its corners' bounds, less the margin round the outline
-// where nothing is drawn (unless the quad is turned, when the bounds are kept whole).
+// Where a quad can colour pixels: its corners' bounds, less the margin round a shape's
+// outline where nothing is drawn (unless the quad is turned, when the bounds are kept whole).
+// Glyph quads are trimmed to their reach when they are made.
 Box VisibleBox(const UiVertex* v) {
     Box b{v[0].position, v[0].position};
     for (int i = 1; i < 4; ++i) {
         b.lo = glm::min(b.lo, v[i].position);
         b.hi = glm::max(b.hi, v[i].position);
     }
-    if (v[1].position.y != v[0].position.y || v[3].position.x != v[0].position.x) {
-        return b;
-    }
-    if (v->kind.x == kGlyphQuad) {
-        // The distance field reaches `spread` past the outline; the edge blur and the grow
-        // bring coverage only part of the way out.
-        const float spread = v->shape.x * (128.0f / 255.0f);
-        const float inset = std::max(0.0f, spread - v->shape.y - v->shape.z - 0.5f);
-        b.lo += inset;
-        b.hi -= inset;
+    if (v->kind.x == kGlyphQuad || v[1].position.y != v[0].position.y ||
+        v[3].position.x != v[0].position.x) {
         return b;
     }
     // A shape covers its outline and its blurred edge; the quad may be cut smaller.

@@ -1,5 +1,6 @@
 #include "platform/render/uidraw/UiGather.h"
 
+#include "platform/render/uidraw/LayerFold.h"
 #include "platform/render/uidraw/SpriteStyles.h"
 #include "platform/render/uidraw/TextLayout.h"
 #include "platform/render/uidraw/UiPainter.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 
@@ -69,7 +71,8 @@ void DrawText(Context& cx, const TextBlock& block, glm::vec2 origin, glm::vec4 c
             q.max = q.min + glm::vec2(g.atlasSize) * s;
             q.uvMin = glm::vec2(g.atlasMin) * texel;
             q.uvMax = glm::vec2(g.atlasMin + g.atlasSize) * texel;
-            q.distanceScale = 255.0f / 128.0f * GlyphAtlas::Spread(g.bucket) * s;
+            const float spread = GlyphAtlas::Spread(g.bucket);
+            q.distanceScale = 255.0f / 128.0f * spread * s;
             if (pass == 0) {
                 const glm::vec2 drop{0, std::max(1.0f, 0.07f * pixels)};
                 q.min += drop;
@@ -80,6 +83,9 @@ void DrawText(Context& cx, const TextBlock& block, glm::vec2 origin, glm::vec4 c
             } else {
                 q.colour = colour;
             }
+            // The bitmap's margin is `spread` texels past the outline's box; a texel less
+            // (filtering reads the next one) than that, coverage is still nothing.
+            q.empty = std::max(0.0f, (spread - 1) * s - q.blur - q.grow);
             cx.painter.Glyph(q);
         }
     }
@@ -93,10 +99,51 @@ TextBlock Lay(Context& cx, std::string_view text, const TextStyle& style) {
     return block;
 }
 
+// The shape a style layer draws over a widget's rectangle.
+ShapeQuad LayerQuad(const StyleLayer& l, glm::vec2 lo, glm::vec2 hi, glm::vec4 colour, float k,
+                    float radial) {
+    ShapeQuad q;
+    q.centre = (lo + hi) * 0.5f;
+    q.half = (hi - lo) * 0.5f;
+    switch (l.shape) {
+    case LayerShape::Rect:
+    case LayerShape::Glyph:
+        break;
+    case LayerShape::RoundedRect:
+        q.corner = l.corner * k;
+        break;
+    case LayerShape::Circle:
+    case LayerShape::Ring: {
+        const float radius = std::min(q.half.x, q.half.y);
+        q.half = glm::vec2(radius);
+        q.corner = radius;
+        if (l.shape == LayerShape::Ring) {
+            q.rim = l.thickness * 2 * radius;
+        }
+        break;
+    }
+    }
+    if (l.outline > 0) {
+        q.rim = l.outline * k;
+    }
+    q.softness = l.softness * k;
+    q.radial = radial;
+    Shade(colour, l.shading, q.top, q.bottom);
+    return q;
+}
+
 void DrawLayers(Context& cx, const SpriteStyle& style, const WidgetPlacement& at, glm::vec4 colour,
                 float radial) {
     const float k = cx.fit.scale * std::min(at.scale.x, at.scale.y);
     const ScreenRect& r = at.rect;
+    // A soft layer waits for the next one: if that is a body drawn over it, the two may fold.
+    std::optional<ShapeQuad> soft;
+    auto drawSoft = [&] {
+        if (soft) {
+            cx.painter.Shape(*soft);
+            soft.reset();
+        }
+    };
     for (const StyleLayer& l : style.layers) {
         const glm::vec4 c = Tinted(l, colour);
         if (c.a <= 0) {
@@ -106,8 +153,9 @@ void DrawLayers(Context& cx, const SpriteStyle& style, const WidgetPlacement& at
             r.min + glm::vec2(l.box.x, l.box.y) * r.size + l.offset * k - l.grow * k;
         const glm::vec2 hi =
             r.min + glm::vec2(l.box.z, l.box.w) * r.size + l.offset * k + l.grow * k;
-        const glm::vec2 centre = (lo + hi) * 0.5f;
         if (l.shape == LayerShape::Glyph) {
+            drawSoft();
+            const glm::vec2 centre = (lo + hi) * 0.5f;
             const float pixels = l.glyphSize * std::min(hi.x - lo.x, hi.y - lo.y);
             const TextBlock block =
                 Lay(cx, l.glyph, {FontWeight::Bold, pixels, 0, TextAlign::Centre});
@@ -117,36 +165,19 @@ void DrawLayers(Context& cx, const SpriteStyle& style, const WidgetPlacement& at
             }
             continue;
         }
-        ShapeQuad q;
-        q.centre = centre;
-        q.half = (hi - lo) * 0.5f;
-        switch (l.shape) {
-        case LayerShape::Rect:
-            break;
-        case LayerShape::RoundedRect:
-            q.corner = l.corner * k;
-            break;
-        case LayerShape::Circle:
-        case LayerShape::Ring: {
-            const float radius = std::min(q.half.x, q.half.y);
-            q.half = glm::vec2(radius);
-            q.corner = radius;
-            if (l.shape == LayerShape::Ring) {
-                q.rim = l.thickness * 2 * radius;
-            }
-            break;
+        const ShapeQuad q = LayerQuad(l, lo, hi, c, k, radial);
+        if (soft && PaintFolded(cx.painter, *soft, q)) {
+            soft.reset();
+            continue;
         }
-        case LayerShape::Glyph:
-            break;
+        drawSoft();
+        if (q.softness > 0) {
+            soft = q;
+        } else {
+            cx.painter.Shape(q);
         }
-        if (l.outline > 0) {
-            q.rim = l.outline * k;
-        }
-        q.softness = l.softness * k;
-        q.radial = radial;
-        Shade(c, l.shading, q.top, q.bottom);
-        cx.painter.Shape(q);
     }
+    drawSoft();
 }
 
 void DrawSprite(Context& cx, const Sprite& sprite, const WidgetPlacement& at) {
