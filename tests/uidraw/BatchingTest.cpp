@@ -188,4 +188,43 @@ TEST(Painter, BatchesKeepWhatOverlapsInOrder) {
     EXPECT_EQ(list.quads(), 9);
 }
 
+// Radially filled shapes have a shader of their own: they wait for the end of their run of
+// shapes unless something later in it covers them, when the run is cut round them.
+TEST(Painter, SweptShapesGoLastUnlessCovered) {
+    UiDrawList list;
+    UiPainter painter(list);
+    auto shape = [&](glm::vec2 lo, glm::vec2 hi, std::uint8_t id, float radial) {
+        ShapeQuad q;
+        q.centre = (lo + hi) * 0.5f;
+        q.half = (hi - lo) * 0.5f;
+        q.radial = radial;
+        q.top = q.bottom = {static_cast<float>(id) / 255.0f, 0, 0, 1};
+        painter.Shape(q);
+    };
+    shape({0, 0}, {100, 100}, 1, -1);     // a gauge's disc
+    shape({10, 10}, {90, 90}, 2, 0.6f);   // its arc, over it
+    shape({200, 0}, {300, 100}, 3, -1);   // a panel clear of the arc
+    shape({400, 0}, {500, 100}, 4, 0.3f); // a dial
+    shape({420, 20}, {480, 80}, 5, -1);   // its cap, over the dial
+    shape({600, 0}, {700, 100}, 6, -1);   // another panel
+    BatchByKind(list);
+    struct Run {
+        bool swept;
+        std::vector<int> ids;
+    };
+    // The arc goes last; the dial has its cap over it, so it stays where it is.
+    const Run expected[] = {{false, {1, 3}}, {true, {4}}, {false, {5, 6}}, {true, {2}}};
+    ASSERT_EQ(list.batches.size(), std::size(expected));
+    for (std::size_t b = 0; b < list.batches.size(); ++b) {
+        const UiBatch& batch = list.batches[b];
+        EXPECT_FALSE(batch.glyphs);
+        EXPECT_EQ(batch.swept, expected[b].swept) << b;
+        ASSERT_EQ(batch.quads, static_cast<int>(expected[b].ids.size())) << b;
+        for (int i = 0; i < batch.quads; ++i) {
+            const UiVertex& v = list.vertices[static_cast<std::size_t>(batch.firstQuad + i) * 4];
+            EXPECT_EQ(v.colour.r, expected[b].ids[static_cast<std::size_t>(i)]) << b << " " << i;
+        }
+    }
+}
+
 } // namespace

@@ -212,9 +212,10 @@ TEST_F(OverlayPixels, DrawsTheHudOverTheSky) {
     EXPECT_EQ(Count(before, captionRows, Light), 0);
     EXPECT_EQ(Count(img, {100, 293, 540, 299}, Light), 0) << "a gap between the two";
 
-    // Nothing here overlaps text drawn before it: one run of shapes, one of glyphs.
+    // Nothing here overlaps text drawn before it: one run of shapes, the swept dial (at the end
+    // of the shapes, which do not cover it) and one run of glyphs.
     EXPECT_TRUE(overlay_->stats().drawn);
-    EXPECT_EQ(overlay_->stats().drawCalls, 2);
+    EXPECT_EQ(overlay_->stats().drawCalls, 3);
     EXPECT_GT(overlay_->stats().quads, 30);
     EXPECT_EQ(overlay_->stats().labels, 2);
     EXPECT_EQ(overlay_->stats().widgets, 5);

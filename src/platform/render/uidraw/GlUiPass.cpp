@@ -14,6 +14,18 @@ namespace engine {
 
 namespace {
 
+// GLSL ES has no noperspective, nor needs it: the UI's quads lie flat on the screen, so both
+// ways of interpolating agree (desktop GL skips the divide by w).
+const char* kPrelude = R"(
+#ifdef GL_ES
+#define SCREEN_LINEAR
+#else
+#define SCREEN_LINEAR noperspective
+#endif
+)";
+
+// One vertex shader for the three programs: each works out per quad what its fragments
+// would otherwise each work out again (the inner box, a reciprocal, the sweep's end).
 const char* kVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aLocal;
@@ -21,47 +33,65 @@ layout(location = 2) in vec4 aColour;
 layout(location = 3) in vec4 aShape;
 layout(location = 4) in vec3 aKind;
 uniform vec2 uWindow;
-out vec2 vLocal;
-out vec4 vColour;
+SCREEN_LINEAR out vec2 vLocal;
+SCREEN_LINEAR out vec4 vColour;
+#ifdef GLYPH
+// Coverage as a straight line in the atlas value: x slope, y offset.
+flat out vec2 vRamp;
+#else
+// The box the corners round off (half size less the corner), the corner radius, and half
+// the rim's width (a distance no shape reaches when it has none).
 flat out vec4 vShape;
-flat out vec3 vKind;
-// A radial fill: on, the end of its sweep as a direction (y up), past half a turn.
-flat out vec4 vSweep;
+flat out float vEdge; // 1 / (2 × edge width)
+#endif
+#ifdef SWEPT
+// The end of a radial fill's sweep as a direction (y up); whether it is past half a turn.
+flat out vec3 vSweep;
+#endif
 void main() {
     vLocal = aLocal;
     vColour = aColour;
-    vShape = aShape;
-    vKind = aKind;
+#ifdef GLYPH
+    float scale = aShape.x / (2.0 * aShape.y);
+    vRamp = vec2(scale, (aShape.z - 0.5019608 * aShape.x) / (2.0 * aShape.y) + 0.5);
+#else
+    vShape = vec4(aShape.xy - aShape.z, aShape.z, aShape.w > 0.0 ? aShape.w * 0.5 : 4096.0);
+    vEdge = 0.5 / max(aKind.z, 0.5);
+#endif
+#ifdef SWEPT
     float turn = aKind.y * 6.2831853;
-    vSweep = vec4(aKind.y >= 0.0 ? 1.0 : 0.0, sin(turn), cos(turn), aKind.y > 0.5 ? 1.0 : 0.0);
+    vSweep = vec3(sin(turn), cos(turn), aKind.y > 0.5 ? 1.0 : 0.0);
+#endif
     gl_Position = vec4(aPosition.x / uWindow.x * 2.0 - 1.0, 1.0 - aPosition.y / uWindow.y * 2.0,
                        0.0, 1.0);
 }
 )";
 
 // The signed distance to a rounded box (a circle when the corner is half the side),
-// optionally hollowed to a rim and swept clockwise from the top. The sweep is tested without
+// optionally hollowed to a rim (a shape without one has a rim wider than any distance, which
+// leaves the distance as it is) and swept clockwise from the top. The sweep is tested without
 // an angle: a point is on the swept side of the end when the cross product with the end's
 // direction says so, and right of the centre covers the first half turn.
 const char* kShapeFragment = R"(
-in vec2 vLocal;
-in vec4 vColour;
+SCREEN_LINEAR in vec2 vLocal;
+SCREEN_LINEAR in vec4 vColour;
 flat in vec4 vShape;
-flat in vec3 vKind;
-flat in vec4 vSweep;
+flat in float vEdge;
+#ifdef SWEPT
+flat in vec3 vSweep;
+#endif
 out vec4 fragColour;
 void main() {
-    vec2 q = abs(vLocal) - vShape.xy + vShape.z;
+    vec2 q = abs(vLocal) - vShape.xy;
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
-    if (vShape.w > 0.0) {
-        d = abs(d + vShape.w * 0.5) - vShape.w * 0.5;
-    }
-    float coverage = clamp(0.5 - d / (2.0 * max(vKind.z, 0.5)), 0.0, 1.0);
+    d = abs(d + vShape.w) - vShape.w;
+    float coverage = clamp(0.5 - d * vEdge, 0.0, 1.0);
+#ifdef SWEPT
     vec2 p = vec2(vLocal.x, -vLocal.y);
     float right = step(0.0, p.x);
-    float before = step(0.0, vSweep.y * p.y - vSweep.z * p.x);
-    float swept = vSweep.w > 0.5 ? max(right, before) : right * before;
-    coverage *= mix(1.0, swept, vSweep.x);
+    float before = step(0.0, vSweep.x * p.y - vSweep.y * p.x);
+    coverage *= vSweep.z > 0.5 ? max(right, before) : right * before;
+#endif
     fragColour = vec4(vColour.rgb, vColour.a * coverage);
 }
 )";
@@ -69,23 +99,25 @@ void main() {
 // The atlas's distance field, with its edge blurred and pushed out for shadows.
 const char* kGlyphFragment = R"(
 uniform sampler2D uAtlas;
-in vec2 vLocal;
-in vec4 vColour;
-flat in vec4 vShape;
+SCREEN_LINEAR in vec2 vLocal;
+SCREEN_LINEAR in vec4 vColour;
+flat in vec2 vRamp;
 out vec4 fragColour;
-const float kEdge = 0.5019608;
 void main() {
-    float d = (texture(uAtlas, vLocal).r - kEdge) * vShape.x + vShape.z;
-    float coverage = clamp(d / (2.0 * vShape.y) + 0.5, 0.0, 1.0);
+    float coverage = clamp(texture(uAtlas, vLocal).r * vRamp.x + vRamp.y, 0.0, 1.0);
     fragColour = vec4(vColour.rgb, vColour.a * coverage);
 }
 )";
 
+std::string Source(const char* body, const char* define = nullptr) {
+    return std::string(kPrelude) + (define ? std::string("#define ") + define + "\n" : "") + body;
+}
+
 } // namespace
 
 struct GlUiPass::Gl {
-    GLuint shapes = 0, glyphs = 0;
-    GLint shapesWindow = -1, glyphsWindow = -1;
+    GLuint shapes = 0, swept = 0, glyphs = 0;
+    GLint shapesWindow = -1, sweptWindow = -1, glyphsWindow = -1;
     GLuint vao = 0, vertices = 0, indices = 0, atlas = 0;
     std::size_t indexQuads = 0;
     bool atlasMade = false;
@@ -94,12 +126,14 @@ struct GlUiPass::Gl {
 GlUiPass::GlUiPass(bool gles) : gl_(std::make_unique<Gl>()) {
     Gl& g = *gl_;
     const std::string header = glsl::Header(gles);
-    g.shapes = LinkProgram(header, kVertex, kShapeFragment);
-    g.glyphs = LinkProgram(header, kVertex, kGlyphFragment);
-    if (!g.shapes || !g.glyphs) {
+    g.shapes = LinkProgram(header, Source(kVertex), Source(kShapeFragment));
+    g.swept = LinkProgram(header, Source(kVertex, "SWEPT"), Source(kShapeFragment, "SWEPT"));
+    g.glyphs = LinkProgram(header, Source(kVertex, "GLYPH"), Source(kGlyphFragment));
+    if (!g.shapes || !g.swept || !g.glyphs) {
         return;
     }
     g.shapesWindow = glGetUniformLocation(g.shapes, "uWindow");
+    g.sweptWindow = glGetUniformLocation(g.swept, "uWindow");
     g.glyphsWindow = glGetUniformLocation(g.glyphs, "uWindow");
     glUseProgram(g.glyphs);
     glUniform1i(glGetUniformLocation(g.glyphs, "uAtlas"), 0);
@@ -139,11 +173,12 @@ GlUiPass::~GlUiPass() {
     glDeleteBuffers(1, &g.indices);
     glDeleteVertexArrays(1, &g.vao);
     glDeleteProgram(g.shapes);
+    glDeleteProgram(g.swept);
     glDeleteProgram(g.glyphs);
 }
 
 bool GlUiPass::ready() const {
-    return gl_->shapes != 0 && gl_->glyphs != 0;
+    return gl_->shapes != 0 && gl_->swept != 0 && gl_->glyphs != 0;
 }
 
 GlUiPass::Result GlUiPass::Draw(const UiDrawList& list, GlyphAtlas& atlas, glm::ivec2 windowSize,
@@ -199,16 +234,19 @@ GlUiPass::Result GlUiPass::Draw(const UiDrawList& list, GlyphAtlas& atlas, glm::
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const auto w = static_cast<float>(windowSize.x), h = static_cast<float>(windowSize.y);
-    glUseProgram(g.glyphs);
-    glUniform2f(g.glyphsWindow, w, h);
-    glUseProgram(g.shapes);
-    glUniform2f(g.shapesWindow, w, h);
-    bool glyphsInUse = false;
+    const GLuint programs[3] = {g.shapes, g.swept, g.glyphs};
+    const GLint windows[3] = {g.shapesWindow, g.sweptWindow, g.glyphsWindow};
+    for (int i = 0; i < 3; ++i) {
+        glUseProgram(programs[i]);
+        glUniform2f(windows[i], w, h);
+    }
+    GLuint inUse = g.glyphs;
     int calls = 0;
     for (const UiBatch& b : list.batches) {
-        if (b.glyphs != glyphsInUse) {
-            glUseProgram(b.glyphs ? g.glyphs : g.shapes);
-            glyphsInUse = b.glyphs;
+        const GLuint program = b.glyphs ? g.glyphs : b.swept ? g.swept : g.shapes;
+        if (program != inUse) {
+            glUseProgram(program);
+            inUse = program;
         }
         const auto offset = static_cast<std::size_t>(b.firstQuad) * 6 * sizeof(GLuint);
         glDrawElements(GL_TRIANGLES, b.quads * 6, GL_UNSIGNED_INT,

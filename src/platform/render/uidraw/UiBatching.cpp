@@ -35,6 +35,10 @@ Box VisibleBox(const UiVertex* v) {
     return b;
 }
 
+bool Swept(const UiVertex* v) {
+    return v->kind.x != kGlyphQuad && v->kind.y >= 0;
+}
+
 } // namespace
 
 void BatchByKind(UiDrawList& list) {
@@ -48,20 +52,48 @@ void BatchByKind(UiDrawList& list) {
     std::vector<Box> pending;
     bool lastWasGlyph = false;
 
-    auto append = [&](const std::vector<std::size_t>& indices, bool glyph) {
-        if (indices.empty()) {
-            return;
+    auto append = [&](std::size_t q, bool glyph, bool swept) {
+        const auto at = static_cast<int>(ordered.size() / 4);
+        UiBatch* last = list.batches.empty() ? nullptr : &list.batches.back();
+        if (!last || last->glyphs != glyph || last->swept != swept ||
+            last->firstQuad + last->quads != at) {
+            list.batches.push_back({glyph, at, 0, swept});
+            last = &list.batches.back();
         }
-        list.batches.push_back(
-            {glyph, static_cast<int>(ordered.size() / 4), static_cast<int>(indices.size())});
-        for (std::size_t q : indices) {
-            const auto first = list.vertices.begin() + static_cast<std::ptrdiff_t>(q * 4);
-            ordered.insert(ordered.end(), first, first + 4);
+        ++last->quads;
+        const auto first = list.vertices.begin() + static_cast<std::ptrdiff_t>(q * 4);
+        ordered.insert(ordered.end(), first, first + 4);
+    };
+    auto appendShapes = [&] {
+        // Swept quads that nothing later in the run overlaps (but other such quads) wait for
+        // the end of the run; the rest stay in place.
+        std::vector<bool> late(shapes.size(), false);
+        for (std::size_t i = shapes.size(); i-- > 0;) {
+            if (!Swept(&list.vertices[shapes[i] * 4])) {
+                continue;
+            }
+            const Box box = VisibleBox(&list.vertices[shapes[i] * 4]);
+            late[i] = true;
+            for (std::size_t j = i + 1; j < shapes.size() && late[i]; ++j) {
+                late[i] = late[j] || !VisibleBox(&list.vertices[shapes[j] * 4]).Overlaps(box);
+            }
+        }
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            if (!late[i]) {
+                append(shapes[i], false, Swept(&list.vertices[shapes[i] * 4]));
+            }
+        }
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            if (late[i]) {
+                append(shapes[i], false, true);
+            }
         }
     };
     auto flush = [&] {
-        append(shapes, false);
-        append(glyphs, true);
+        appendShapes();
+        for (std::size_t q : glyphs) {
+            append(q, true, false);
+        }
         shapes.clear();
         glyphs.clear();
         pending.clear();

@@ -29,6 +29,7 @@ struct UiBatch {
     bool glyphs = false;
     int firstQuad = 0;
     int quads = 0;
+    bool swept = false; // shapes filled radially (their own, dearer shader)
 };
 
 // A frame's UI as quads (four vertices each, drawn as two triangles), back to front. Until
@@ -50,7 +51,8 @@ struct UiDrawList {
 // Regroups the quads into runs of shapes and runs of glyphs, so that each kind is drawn by
 // its own (cheaper) shader, with as few runs as the picture allows: a shape moves ahead of
 // the glyphs before it unless it overlaps one of them, so everything that overlaps is still
-// drawn in its order. Fills `batches`.
+// drawn in its order. Radially filled shapes go at the end of their run of shapes when
+// nothing later in it overlaps them (else the run is cut round them). Fills `batches`.
 void BatchByKind(UiDrawList& list);
 
 } // namespace engine
