@@ -1,7 +1,9 @@
 // Frames per second of the render benchmark's city (more than 2,000 meshes) with the full HUD
 // over it, at 1280 × 720 and quality level 3, and the process's peak memory: the city alone
 // (UI off), with the HUD, and with the HUD's pass timed alone (the GPU drained before and
-// after it; uiMs). Runs in a window, or without a display with SDL_VIDEODRIVER=offscreen.
+// after it; uiMs). cpuMs is the CPU time of all the process's threads per frame, steadier
+// than frame times when other work shares the machine. Runs in a window, or without a
+// display with SDL_VIDEODRIVER=offscreen.
 #include "BenchCity.h"
 #include "FullHud.h"
 #include "platform/render/MeshRenderer.h"
@@ -18,6 +20,16 @@
 namespace {
 
 using namespace engine;
+
+// CPU time of every thread of the process (the software renderer's included), in ms.
+double ProcessCpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto ms = [](timeval t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    return ms(u.ru_utime) + ms(u.ru_stime);
+}
 
 double PeakMegabytes() {
     rusage u{};
@@ -55,12 +67,14 @@ void BM_CityHud(benchmark::State& state) {
         runtime.scenes().OpenNow(0);
         runtime.Frame(1.0 / 30); // shaders, batches, buffers and glyphs are made here
         double passMs = 0;
+        const double cpuBefore = ProcessCpuMs();
         for (auto _ : state) {
             opened.window->PumpEvents();
             runtime.Frame(1.0 / 30);
             passMs += overlay.stats().passMilliseconds;
         }
         const auto frames = static_cast<double>(state.iterations());
+        state.counters["cpuMs"] = (ProcessCpuMs() - cpuBefore) / frames;
         if (timed) {
             state.counters["uiMs"] = passMs / frames;
         } else {
