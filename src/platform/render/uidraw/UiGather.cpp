@@ -26,7 +26,8 @@ constexpr float kFocusWidth = 3; // canvas pixels
 constexpr glm::vec2 kToastPadding{30, 13};
 constexpr float kToastMaxWidth = 760;
 constexpr glm::vec2 kCaptionPadding{18, 7};
-constexpr float kCaptionMaxWidth = 1000;
+// Narrow enough to pass between the steering buttons and the pedals at the bottom corners.
+constexpr float kCaptionMaxWidth = 680;
 
 struct Context {
     const CanvasFit& fit;
@@ -303,11 +304,11 @@ void DrawBars(Context& cx, glm::vec4 colour) {
     }
 }
 
-// A bubble of text: the style's panel round the laid-out text, centred on `centreX` with its
-// bottom edge at `bottom` (window pixels).
+// A bubble of text: the style's panel round the laid-out text, centred on `centreX`, with its
+// top edge at `edge` when it grows down and its bottom edge there otherwise (window pixels).
 void DrawBubble(Context& cx, const char* styleName, const std::string& text, float fontSize,
-                float maxWidth, glm::vec2 padding, float centreX, float bottom, float alpha,
-                FontWeight weight) {
+                float maxWidth, glm::vec2 padding, float centreX, float edge, bool growsDown,
+                float alpha, FontWeight weight) {
     if (alpha <= 0 || text.empty()) {
         return;
     }
@@ -320,7 +321,8 @@ void DrawBubble(Context& cx, const char* styleName, const std::string& text, flo
     glm::vec2 size = block.size + 2.0f * padding * s;
     size.x = std::max(size.x, size.y);
     WidgetPlacement at;
-    at.rect = {glm::round(glm::vec2{centreX - size.x * 0.5f, bottom - size.y}), size};
+    const float top = growsDown ? edge : edge - size.y;
+    at.rect = {glm::round(glm::vec2{centreX - size.x * 0.5f, top}), size};
     DrawLayers(cx, FindSpriteStyle(styleName), at, {1, 1, 1, alpha}, -1);
     const glm::vec2 origin = glm::round(at.rect.centre() - block.size * 0.5f);
     DrawText(cx, block, origin, {1, 1, 1, alpha}, pixels, true);
@@ -363,14 +365,14 @@ UiGatherResult GatherUi(const Scene& scene, const OverlayExtras& extras, const C
     if (extras.caption) {
         const auto& c = *extras.caption;
         DrawBubble(cx, "caption", c.text, kCaptionFontSize, kCaptionMaxWidth, kCaptionPadding,
-                   centreX, fit.ToWindow({0, kCaptionBottom}).y,
+                   centreX, fit.ToWindow({0, kCaptionTop}).y, true,
                    BubbleAlpha(c.shownFor, c.duration, kCaptionFadeIn, kCaptionFadeOut),
                    FontWeight::Regular);
     }
     if (extras.toast) {
         const auto& t = *extras.toast;
         DrawBubble(cx, "toast", t.text, kToastFontSize, kToastMaxWidth, kToastPadding, centreX,
-                   fit.ToWindow({0, kCanvasSize.y - kToastBottomMargin}).y,
+                   fit.ToWindow({0, kCanvasSize.y - kToastBottomMargin}).y, false,
                    BubbleAlpha(t.shownFor, t.duration, kToastFadeIn, kToastFadeOut),
                    FontWeight::Bold);
     }

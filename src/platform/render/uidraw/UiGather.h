@@ -33,7 +33,9 @@ struct OverlayExtras {
 // Where the overlay's own bubbles sit on the canvas.
 inline constexpr float kToastBottomMargin = 56; // canvas pixels from the bottom edge
 inline constexpr float kToastFontSize = 24;
-inline constexpr float kCaptionBottom = 720 - 140; // the caption strip's bottom edge
+// The caption strip's top edge: a line there sits just below the HUD's centred cards, and
+// longer captions grow down into the free middle of the bottom row.
+inline constexpr float kCaptionTop = 720 - 184;
 inline constexpr float kCaptionFontSize = 26;
 // Fades of the bubbles, in seconds.
 inline constexpr float kToastFadeIn = 0.25f, kToastFadeOut = 0.4f;
