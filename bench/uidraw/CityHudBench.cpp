@@ -6,6 +6,7 @@
 // display with SDL_VIDEODRIVER=offscreen.
 #include "BenchCity.h"
 #include "FullHud.h"
+#include "ProcessUsage.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
@@ -15,27 +16,10 @@
 
 #include <benchmark/benchmark.h>
 #include <string>
-#include <sys/resource.h>
 
 namespace {
 
 using namespace engine;
-
-// CPU time of every thread of the process (the software renderer's included), in ms.
-double ProcessCpuMs() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    auto ms = [](timeval t) {
-        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
-    };
-    return ms(u.ru_utime) + ms(u.ru_stime);
-}
-
-double PeakMegabytes() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_maxrss) / 1024.0;
-}
 
 // range(0): 0 the city alone, 1 with the HUD, 2 with the HUD timed alone.
 void BM_CityHud(benchmark::State& state) {
@@ -67,14 +51,14 @@ void BM_CityHud(benchmark::State& state) {
         runtime.scenes().OpenNow(0);
         runtime.Frame(1.0 / 30); // shaders, batches, buffers and glyphs are made here
         double passMs = 0;
-        const double cpuBefore = ProcessCpuMs();
+        const double cpuBefore = bench::ProcessCpuMs();
         for (auto _ : state) {
             opened.window->PumpEvents();
             runtime.Frame(1.0 / 30);
             passMs += overlay.stats().passMilliseconds;
         }
         const auto frames = static_cast<double>(state.iterations());
-        state.counters["cpuMs"] = (ProcessCpuMs() - cpuBefore) / frames;
+        state.counters["cpuMs"] = (bench::ProcessCpuMs() - cpuBefore) / frames;
         if (timed) {
             state.counters["uiMs"] = passMs / frames;
         } else {
@@ -85,7 +69,7 @@ void BM_CityHud(benchmark::State& state) {
             state.counters["widgets"] = overlay.stats().widgets;
             state.counters["uiDraws"] = overlay.stats().drawCalls;
         }
-        state.counters["peakMB"] = PeakMegabytes();
+        state.counters["peakMB"] = bench::PeakMegabytes();
         state.SetLabel(std::string(QualityPresets()[3].name) + (timed ? ", HUD timed alone"
                                                                 : ui  ? ", HUD"
                                                                       : ", city alone"));

@@ -1,6 +1,7 @@
 // The world's costs: building it from world.json, and drawing it at 1280 x 720 while a bus
 // drives through the city among the traffic (frames per second and peak memory). Runs in a
 // window, or without a display with SDL_VIDEODRIVER=offscreen.
+#include "ProcessUsage.h"
 #include "content/world/BusVisuals.h"
 #include "content/world/FreeDrive.h"
 #include "content/world/World.h"
@@ -17,26 +18,10 @@
 #include "platform/vehicle/BusBuilder.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <sys/resource.h>
 
 namespace {
 
 using namespace brindor::world;
-
-// CPU time of every thread of the process (the software renderer's included), in ms.
-double ProcessCpuMs() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    auto ms = [](timeval t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-    return ms(u.ru_utime) + ms(u.ru_stime);
-}
-
-double PeakMegabytes() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_maxrss) / 1024.0;
-}
 
 void BM_BuildWorld(benchmark::State& state) {
     const WorldData& data = GameWorldData();
@@ -48,7 +33,7 @@ void BM_BuildWorld(benchmark::State& state) {
         objects = rt.scene().objects().size();
     }
     state.counters["objects"] = static_cast<double>(objects);
-    state.counters["peakMB"] = PeakMegabytes();
+    state.counters["peakMB"] = bench::PeakMegabytes();
 }
 
 // The bus drives east along the avenue through the middle of town, in its kerbside lane.
@@ -98,12 +83,13 @@ void BM_DriveThroughTown(benchmark::State& state) {
     for (int i = 0; i < 30; ++i) { // settle, and make the batches, shaders and buffers
         runtime.Frame(1.0 / 30);
     }
-    const double cpuBefore = ProcessCpuMs();
+    const double cpuBefore = bench::ProcessCpuMs();
     for (auto _ : state) {
         opened.window->PumpEvents();
         runtime.Frame(1.0 / 30);
     }
-    const double cpuMs = (ProcessCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
+    const double cpuMs =
+        (bench::ProcessCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
     const engine::RenderStats& st = renderer.stats();
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -112,7 +98,7 @@ void BM_DriveThroughTown(benchmark::State& state) {
     state.counters["draws"] = st.drawCalls;
     state.counters["triangles"] = st.triangles;
     state.counters["busX"] = bus->position().x;
-    state.counters["peakMB"] = PeakMegabytes();
+    state.counters["peakMB"] = bench::PeakMegabytes();
     state.SetLabel(
         engine::QualityPresets()[static_cast<std::size_t>(renderer.qualityLevel())].name);
     runtime.RemoveService(renderer);

@@ -42,7 +42,7 @@ Material Tint(glm::vec3 c) {
 
 } // namespace
 
-void BuildBenchCity(Scene& s) {
+void BuildBenchCity(Scene& s, bool staticBuildings) {
     GameObject& ground = s.CreateObject("Ground");
     ground.setLocalScale({kGrid * 20.0f + 100, 1, kGrid * 20.0f + 100});
     Material grass = Tint({0.4f, 0.55f, 0.3f});
@@ -56,7 +56,8 @@ void BuildBenchCity(Scene& s) {
             b.setLocalPosition({(i - kGrid / 2) * 20.0f + 4, h * 0.5f, (j - kGrid / 2) * 20.0f});
             b.setLocalScale({10, h, 12});
             const float k = 0.55f + 0.1f * static_cast<float>((i + j) % 4);
-            b.AddComponent<MeshRenderer>(UnitBox(), Tint({k, k * 0.95f, k * 0.9f}), true);
+            b.AddComponent<MeshRenderer>(UnitBox(), Tint({k, k * 0.95f, k * 0.9f}),
+                                         staticBuildings);
         }
     }
     Traffic& traffic = s.CreateObject("Traffic").AddComponent<Traffic>();
