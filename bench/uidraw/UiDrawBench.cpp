@@ -5,6 +5,7 @@
 // gathering alone (the CPU side, no GL). Runs in a window, or without a display with
 // SDL_VIDEODRIVER=offscreen.
 #include "FullHud.h"
+#include "HudFrames.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DemoScene.h"
 #include "platform/render/Renderer.h"
@@ -55,62 +56,14 @@ Shaded Overdraw(const UiDrawList& list, glm::vec2 window) {
     return s;
 }
 
-void Counters(benchmark::State& state, const UiOverlay& ui) {
-    const UiOverlayStats& st = ui.stats();
-    state.counters["widgets"] = st.widgets;
-    state.counters["labels"] = st.labels;
-    state.counters["quads"] = st.quads;
-    state.counters["glyphs"] = st.glyphQuads;
-    state.counters["uiDraws"] = st.drawCalls;
-}
-
 // range(0): 0 the sky alone, 1 the demo place; range(1): 0 the pass off, 1 on, 2 on and
 // timed alone (uiMs: the pass with its GPU work, gatherMs: its CPU part).
 void BM_HudFrame(benchmark::State& state) {
     const bool place = state.range(0) != 0, ui = state.range(1) != 0, timed = state.range(1) == 2;
-    WindowOptions options;
-    options.vsync = false;
-    WindowResult opened = OpenWindow(options);
-    if (!opened.window) {
-        state.SkipWithError(opened.error.c_str());
-        return;
-    }
-    {
-        Runtime runtime;
-        Renderer renderer(runtime, *opened.window);
-        renderer.SetQualityLevel(3);
-        runtime.AddService(renderer);
-        UiOverlaySettings settings;
-        settings.timePass = timed;
-        UiOverlay overlay(runtime, renderer, settings);
-        if (!ui) {
-            renderer.SetOverlay(nullptr);
-        }
-        runtime.scenes().Register(0, "Hud", [place](Scene& s) { BuildFullHud(s, place); });
-        runtime.scenes().OpenNow(0);
-        runtime.Frame(1.0 / 30); // shaders, glyphs, batches are made here
-        double passMs = 0, gatherMs = 0;
-        for (auto _ : state) {
-            opened.window->PumpEvents();
-            runtime.Frame(1.0 / 30);
-            passMs += overlay.stats().passMilliseconds;
-            gatherMs += overlay.stats().gatherMilliseconds;
-        }
-        const auto frames = static_cast<double>(state.iterations());
-        if (timed) {
-            state.counters["uiMs"] = passMs / frames;
-            state.counters["gatherMs"] = gatherMs / frames;
-        } else {
-            state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
-        }
-        if (ui) {
-            Counters(state, overlay);
-        }
-        state.SetLabel(std::string(place ? "demo place" : "sky") + (timed ? ", UI timed alone"
-                                                                    : ui  ? ", UI on"
-                                                                          : ", UI off"));
-        runtime.RemoveService(renderer);
-    }
+    bench::RunHudFrames(state, ui, timed, [place](Scene& s) { BuildFullHud(s, place); });
+    state.SetLabel(std::string(place ? "demo place" : "sky") + (timed ? ", UI timed alone"
+                                                                : ui  ? ", UI on"
+                                                                      : ", UI off"));
 }
 
 // The gathering alone: widgets to quads, batched, on the CPU.
@@ -126,7 +79,7 @@ void BM_HudGather(benchmark::State& state) {
         runtime.Frame(1.0 / 30); // the readouts change
         benchmark::DoNotOptimize(overlay.Gather({1280, 720}).vertices.data());
     }
-    Counters(state, overlay);
+    bench::OverlayCounters(state, overlay);
     const Shaded shaded = Overdraw(overlay.Gather({1280, 720}), {1280, 720});
     state.counters["overdraw"] = shaded.shapes + shaded.glyphs;
     state.counters["shapeScreens"] = shaded.shapes;
