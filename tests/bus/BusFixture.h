@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../support/TestBoxes.h"
 #include "bus/BusScript.h"
 #include "mission/General.h"
 #include "mission/PromptVoice.h"
@@ -121,17 +122,5 @@ private:
         }
     }
 };
-
-// A box on the ground in front of the bus (the bus starts at the origin facing -Z).
-inline engine::GameObject& Box(engine::Scene& s, const char* name, const char* tag,
-                               glm::vec3 centre, glm::vec3 size, bool trigger) {
-    auto& o = s.CreateObject(name);
-    o.setTag(tag);
-    o.setPosition(centre);
-    auto& box = o.AddComponent<engine::BoxCollider>();
-    box.size = size;
-    box.isTrigger = trigger;
-    return o;
-}
 
 } // namespace test

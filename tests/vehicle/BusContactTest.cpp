@@ -1,6 +1,7 @@
 // The bus against what it drives into: one collision enter per real touch however long it
 // stays pressed there, nodding on its springs; a new one after it backs away and comes again;
 // one for every body it meets; and the volumes its markers stand in unaffected.
+#include "../support/TestBoxes.h"
 #include "BusScene.h"
 #include "platform/traffic/TrafficBuilder.h"
 
@@ -22,23 +23,12 @@ struct Reports : engine::Component {
     void OnTriggerExit(engine::Collider& other) override { ++exits[other.gameObject().name()]; }
 };
 
-GameObject& Block(engine::Scene& s, const char* name, const char* tag, glm::vec3 at, glm::vec3 size,
-                  bool trigger = false) {
-    auto& o = s.CreateObject(name);
-    o.setTag(tag);
-    o.setPosition(at);
-    auto& box = o.AddComponent<engine::BoxCollider>();
-    box.size = size;
-    box.isTrigger = trigger;
-    return o;
-}
-
 // The bus starts with its nose at z = -l/2 (about -6) and drives along -Z; walls face it at
 // z = -20.
 constexpr float kWallFace = -20;
 
 void Wall(engine::Scene& s) {
-    Block(s, "Wall", "CITY", {0, 3, kWallFace - 0.5f}, {20, 6, 1});
+    test::Box(s, "Wall", "CITY", {0, 3, kWallFace - 0.5f}, {20, 6, 1});
 }
 
 // How far the nose of the bus body is short of a face across the road at z = `face`.
@@ -106,8 +96,8 @@ const Case kCases[] = {
     {"two bodies met at once",
      false,
      [](engine::Scene& s) {
-         Block(s, "Left", "CITY", {-5, 3, kWallFace - 0.5f}, {10, 6, 1});
-         Block(s, "Right", "CITY", {5, 3, kWallFace - 0.5f}, {10, 6, 1});
+         test::Box(s, "Left", "CITY", {-5, 3, kWallFace - 0.5f}, {10, 6, 1});
+         test::Box(s, "Right", "CITY", {5, 3, kWallFace - 0.5f}, {10, 6, 1});
      },
      PushAndHold,
      kWallFace,
@@ -117,7 +107,7 @@ const Case kCases[] = {
      [](engine::Scene& s) {
          Wall(s);
          // Its inner quarter stands in the path of the bus's right side.
-         auto& crate = Block(s, "Crate", "Car", {1.5f, 0.5f, -12}, {1, 1, 1});
+         auto& crate = test::Box(s, "Crate", "Car", {1.5f, 0.5f, -12}, {1, 1, 1});
          crate.AddComponent<engine::Rigidbody>().mass = 100;
      },
      PushAndHold,
@@ -136,7 +126,7 @@ const Case kCases[] = {
      false,
      [](engine::Scene& s) {
          Wall(s);
-         Block(s, "Bay", "Bay", {0, 1.5f, kWallFace + 3}, {6, 3, 6}, true);
+         test::Box(s, "Bay", "Bay", {0, 1.5f, kWallFace + 3}, {6, 3, 6}, true);
      },
      PushAndHold,
      kWallFace,
