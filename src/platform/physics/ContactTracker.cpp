@@ -181,12 +181,12 @@ void ContactTracker::Update(std::vector<Touch>& touches) {
 }
 
 bool ContactTracker::Ended(const Pair& p) const {
+    if (step_ - p.seen < kHoldSteps) {
+        return false; // not apart long enough: no need to work out where the sides are
+    }
     const glm::vec3 a = Apply(WorldPose(p.touch.a->gameObject()), p.onA);
     const glm::vec3 b = Apply(WorldPose(p.touch.b->gameObject()), p.onB);
     const glm::vec3 d = a - b;
-    if (step_ - p.seen < kHoldSteps) {
-        return false;
-    }
     return glm::dot(d, d) > kHoldDistance * kHoldDistance;
 }
 
