@@ -36,7 +36,7 @@ struct LitProgram {
     GLuint id = 0;
     GLint viewProjection = -1, shadowMatrix = -1, normalOffset = -1, shadowMap = -1, texture = -1,
           sunDirection = -1, sunColor = -1, skyAmbient = -1, groundAmbient = -1, fogColor = -1,
-          fogScale = -1, fogRay = -1;
+          fogScale = -1;
     std::uint64_t preparedFrame = 0; // frame its per-frame uniforms were last set
 };
 
@@ -129,7 +129,6 @@ private:
     RenderTarget scene_, resolve_;
     ShadowMap shadow_;
     unsigned shadowFeatures_ = 0; // kShadows while this frame has a shadow map
-    glm::ivec2 sceneSize_{1};     // what this frame's scene is drawn at
 };
 
 void GlBackend::EnsureTextures(int mipmapLimit) {
@@ -175,7 +174,6 @@ LitProgram& GlBackend::Lit(unsigned features) {
         p.groundAmbient = u("uGroundAmbient");
         p.fogColor = u("uFogColor");
         p.fogScale = u("uFogScale");
-        p.fogRay = u("uFogRay");
     }
     return p;
 }
@@ -200,13 +198,9 @@ void GlBackend::UseLit(const FramePlan& plan, Texture texture, bool shadowed) {
     Uniform(p.skyAmbient, glm::mix(sky.horizonColor, sky.zenithColor, 0.5f) * sky.ambientIntensity);
     Uniform(p.groundAmbient, sky.groundColor * sky.ambientIntensity);
     Uniform(p.fogColor, sky.horizonColor);
-    // Fog grows with the square of the distance, nearly opaque at the view distance.
+    // Fog grows with the square of the depth, nearly opaque at the view distance.
     const float d = plan.viewDistance;
     glUniform1f(p.fogScale, 3.0f * sky.fogDensity / (d * d));
-    // A pixel's sideways slopes of its view ray, from its window position in the scene drawn.
-    const glm::vec2 slope(1.0f / plan.projection[0][0], 1.0f / plan.projection[1][1]);
-    const glm::vec2 perPixel = 2.0f * slope / glm::vec2(sceneSize_);
-    glUniform4f(p.fogRay, perPixel.x, perPixel.y, -slope.x, -slope.y);
     glUniform1i(p.texture, 0);
     if (features & glsl::kShadows) {
         Uniform(p.shadowMatrix, plan.shadowViewProjection);
@@ -391,10 +385,9 @@ BackendCounts GlBackend::Render(const FramePlan& plan) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? scene_.fbo : 0);
     counts.sceneSize = size;
-    sceneSize_ = size;
     glViewport(0, 0, size.x, size.y);
     const glm::vec4 clear = !plan.hasCamera ? glm::vec4(0, 0, 0, 1)
-                            : plan.drawSky  ? glm::vec4(plan.sky->horizonColor, 1)
+                            : plan.drawSky  ? glm::vec4(plan.sky->groundColor, 1)
                                             : plan.clearColor;
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glDepthMask(GL_TRUE);

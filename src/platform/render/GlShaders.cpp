@@ -103,8 +103,6 @@ uniform sampler2DShadow uShadowMap;
 #endif
 uniform vec3 uFogColor;
 uniform float uFogScale;
-// Turns a pixel's window position into its view ray's sideways slopes: x * xy + zw.
-uniform vec4 uFogRay;
 out vec4 fragColor;
 
 void main() {
@@ -119,14 +117,13 @@ void main() {
 #ifdef TEXTURED
     c *= texture(uTexture, vUv);
 #endif
-    // Fog thickens with the square of the distance: clear near by, nearly opaque at the far
-    // end. 1 - 1 / (1 + x + x^2 / 2) follows 1 - exp(-x) closely. The squared distance comes
-    // from the pixel's depth (1 / w) and its slopes across the view, so no distance is
-    // interpolated; with w2 = w^2 and q = x w2 the fog is (q w2 + q^2 / 2) / (w2^2 + ...).
-    vec2 ray = gl_FragCoord.xy * uFogRay.xy + uFogRay.zw;
-    float q = uFogScale * (1.0 + dot(ray, ray));
+    // Fog thickens with the square of the depth along the view (as fixed-function fog does):
+    // clear near by, nearly opaque at the far plane, where the view ends. 1 - 1 / (1 + x +
+    // x^2 / 2) follows 1 - exp(-x) closely. The depth comes from the pixel's 1 / w alone, so
+    // nothing is interpolated for it: with w2 = w^2 and x = s / w2, the fog is t / (w2^2 + t)
+    // for t = s w2 + s^2 / 2.
     float w2 = gl_FragCoord.w * gl_FragCoord.w;
-    float t = q * w2 + 0.5 * q * q;
+    float t = uFogScale * (w2 + 0.5 * uFogScale);
     float fog = t / (w2 * w2 + t);
     fragColor = vec4(mix(c.rgb, uFogColor, fog), c.a);
 }

@@ -7,8 +7,11 @@
 namespace engine {
 
 MeshData SkyDomeData() {
-    static constexpr float elevations[] = {-90, -40, -15, -8, -4, -1.5f, 0,  1.5f, 4,
-                                           8,   13,  20,  30, 45, 60,    75, 90};
+    // It stops 10 degrees below the horizon, where its colour has reached the ground's: the
+    // screen below is cleared to that colour, so the dome's pixels there (a third of the view
+    // or more, nearly always under the ground anyway) cost nothing.
+    static constexpr float elevations[] = {-10, -8, -4, -1.5f, 0,  1.5f, 4, 8,
+                                           13,  20, 30, 45,    60, 75,   90};
     constexpr int segments = 32;
     MeshData m;
     for (float e : elevations) {
