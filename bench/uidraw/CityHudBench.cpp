@@ -7,6 +7,7 @@
 #include "BenchCity.h"
 #include "FullHud.h"
 #include "HudFrames.h"
+#include "InstructionCount.h"
 #include "ProcessUsage.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
@@ -39,6 +40,10 @@ void BM_CityHud(benchmark::State& state) {
                                                                   : ", city alone"));
 }
 
-BENCHMARK(BM_CityHud)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CityHud)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Apply(bench::FixedWhenCounting);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "HudFrames.h"
 
+#include "InstructionCount.h"
 #include "ProcessUsage.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
@@ -43,6 +44,7 @@ void RunHudFrames(benchmark::State& state, bool ui, bool timed,
     runtime.scenes().OpenNow(0);
     runtime.Frame(1.0 / 30); // shaders, batches, buffers and glyphs are made here
     double passMs = 0, gatherMs = 0;
+    StartCounting();
     const double cpuBefore = ProcessCpuMs();
     for (auto _ : state) {
         opened.window->PumpEvents();
@@ -50,6 +52,7 @@ void RunHudFrames(benchmark::State& state, bool ui, bool timed,
         passMs += overlay.stats().passMilliseconds;
         gatherMs += overlay.stats().gatherMilliseconds;
     }
+    StopCounting();
     const auto frames = static_cast<double>(state.iterations());
     state.counters["cpuMs"] = (ProcessCpuMs() - cpuBefore) / frames;
     if (timed) {

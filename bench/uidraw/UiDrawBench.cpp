@@ -6,6 +6,7 @@
 // SDL_VIDEODRIVER=offscreen.
 #include "FullHud.h"
 #include "HudFrames.h"
+#include "InstructionCount.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DemoScene.h"
 #include "platform/render/Renderer.h"
@@ -89,7 +90,8 @@ void BM_HudGather(benchmark::State& state) {
 BENCHMARK(BM_HudFrame)
     ->ArgsProduct({{0, 1}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Apply(bench::FixedWhenCounting);
 BENCHMARK(BM_HudGather)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 // The world's costs: building it from world.json, and drawing it at 1280 x 720 while a bus
 // drives through the city among the traffic (frames per second and peak memory). Runs in a
 // window, or without a display with SDL_VIDEODRIVER=offscreen.
+#include "InstructionCount.h"
 #include "ProcessUsage.h"
 #include "content/world/BusVisuals.h"
 #include "content/world/FreeDrive.h"
@@ -83,11 +84,13 @@ void BM_DriveThroughTown(benchmark::State& state) {
     for (int i = 0; i < 30; ++i) { // settle, and make the batches, shaders and buffers
         runtime.Frame(1.0 / 30);
     }
+    bench::StartCounting();
     const double cpuBefore = bench::ProcessCpuMs();
     for (auto _ : state) {
         opened.window->PumpEvents();
         runtime.Frame(1.0 / 30);
     }
+    bench::StopCounting();
     const double cpuMs =
         (bench::ProcessCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
     const engine::RenderStats& st = renderer.stats();
@@ -112,7 +115,7 @@ BENCHMARK(BM_DriveThroughTown)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(450);
+    ->Iterations(bench::FramesToRun(450));
 
 } // namespace
 
