@@ -4,6 +4,8 @@
 #include "content/world/BusVisuals.h"
 #include "content/world/Palette.h"
 #include "content/world/RoadDressing.h"
+#include "platform/render/Occluder.h"
+#include "platform/scene/GameObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +47,14 @@ float HeightFor(const BlockFrame& b, glm::vec2 at, Random& random) {
         h *= 1.6f; // a tower now and then downtown
     }
     return std::clamp(h, lo * 0.7f, hi * 1.5f);
+}
+
+// Lets the renderer leave out what lies behind a building: a box a little inside the solid box
+// drawn at `centre` with `size` (world space), carried by the building's collider object.
+void Occludes(engine::GameObject& solid, glm::vec3 centre, glm::vec3 size) {
+    constexpr float kInset = 0.05f; // metres inside each face
+    const glm::vec3 local = glm::vec3(glm::inverse(solid.localToWorld()) * glm::vec4(centre, 1));
+    solid.AddComponent<engine::Occluder>(local, size - glm::vec3(2 * kInset));
 }
 
 // Round, grassy things a park or plaza is made of.
@@ -137,8 +147,10 @@ void Building(WorldBuild& w, BuildingKits& kits, glm::vec2 c, glm::vec2 size, fl
     // Seen from afar: one box in the colour its walls and windows make together.
     far.Box(base + glm::vec3(0, 0.5f * h + 0.15f, 0), {size.x + 0.1f, h + 0.3f, size.y + 0.1f},
             glm::mix(wall, glass, tower ? 0.3f : 0.4f));
-    w.Solid("Building", {c.x, 0.5f * (h + kKerbTop), c.y}, {size.x, h + kKerbTop, size.y}, 0,
-            WorldTags::kBuilding);
+    // The walls stand near the camera and the plain stand-in round them away from it.
+    engine::GameObject& solid = w.Solid("Building", {c.x, 0.5f * (h + kKerbTop), c.y},
+                                        {size.x, h + kKerbTop, size.y}, 0, WorldTags::kBuilding);
+    Occludes(solid, base + glm::vec3(0, 0.5f * h, 0), {size.x, h, size.y});
 }
 
 void BuildingsBlock(WorldBuild& w, const BlockFrame& b, Random& random) {
@@ -364,8 +376,9 @@ void HotelBlock(WorldBuild& w, const BlockFrame& b, Random& random) {
             palette::kGlass * 0.8f);
     kit.Box({podium.x, kKerbTop + 9.3f, podium.y}, {podiumSize.x + 0.4f, 0.6f, podiumSize.y + 0.4f},
             Rgb(120, 80, 60));
-    w.Solid("Hotel podium", {podium.x, 4.6f, podium.y}, {podiumSize.x, 9.2f, podiumSize.y}, 0,
-            WorldTags::kBuilding);
+    Occludes(w.Solid("Hotel podium", {podium.x, 4.6f, podium.y}, {podiumSize.x, 9.2f, podiumSize.y},
+                     0, WorldTags::kBuilding),
+             {podium.x, kKerbTop + 4.5f, podium.y}, {podiumSize.x, 9, podiumSize.y});
     // The tower: a slab with balconies in bands, the hotel's name board on top.
     const glm::vec2 towerSize = across * (width * 0.55f) + glm::abs(front) * 18.0f;
     const glm::vec2 tower = podium - front * 4.0f;
@@ -384,8 +397,9 @@ void HotelBlock(WorldBuild& w, const BlockFrame& b, Random& random) {
     kit.Box(glm::vec3(sign.x, kKerbTop + th + 2.5f, sign.y) +
                 glm::vec3(front.x, 0, front.y) * 0.22f,
             {towerSize.x * 0.6f, 1.2f, 0.05f}, Rgb(255, 220, 120), HeadingOf(front));
-    w.Solid("Hotel tower", {tower.x, 0.5f * th, tower.y}, {towerSize.x, th, towerSize.y}, 0,
-            WorldTags::kBuilding);
+    Occludes(w.Solid("Hotel tower", {tower.x, 0.5f * th, tower.y}, {towerSize.x, th, towerSize.y},
+                     0, WorldTags::kBuilding),
+             {tower.x, kKerbTop + 0.5f * th, tower.y}, {towerSize.x, th, towerSize.y});
     // The entrance canopy over the forecourt, with flags.
     const glm::vec2 door = podium + front * (0.5f * glm::dot(podiumSize, glm::abs(front)) + 3.5f);
     kit.Box({door.x, kKerbTop + 4.2f, door.y}, {14, 0.5f, 7}, Rgb(120, 80, 60), HeadingOf(front));
@@ -447,7 +461,9 @@ void BusStationBlock(WorldBuild& w, const BlockFrame& b, Random&) {
                 kit.Box({bx, 10.3f, c.y}, {17, 0.6f, 41}, Rgb(40, 120, 180));
                 kit.Cylinder({bx, 14, c.y - 14}, 1.4f, 8, Rgb(230, 226, 214), 10);
                 kit.Cylinder({bx, 17, c.y - 14}, 1.5f, 1.6f, palette::kWhite, 14);
-                w.Solid("Bus station", {bx, 5, c.y}, {16, 10, 40}, 0, WorldTags::kBuilding);
+                Occludes(
+                    w.Solid("Bus station", {bx, 5, c.y}, {16, 10, 40}, 0, WorldTags::kBuilding),
+                    {bx, 5, c.y}, {16, 10, 40});
             }
             break;
         }
@@ -486,8 +502,9 @@ void YardBlock(WorldBuild& w, const BlockFrame& b, Random& random) {
             kit.Box({door.x, 2.6f, door.y},
                     glm::vec3(across.x * 5 + 0.1f, 5.2f, across.y * 5 + 0.1f), Rgb(80, 86, 94));
         }
-        w.Solid("Yard shed", {shed.x, 5, shed.y}, {shedSize.x, 10, shedSize.y}, 0,
-                WorldTags::kBuilding);
+        Occludes(w.Solid("Yard shed", {shed.x, 5, shed.y}, {shedSize.x, 10, shedSize.y}, 0,
+                         WorldTags::kBuilding),
+                 {shed.x, 5, shed.y}, {shedSize.x, 10, shedSize.y});
     }
     for (int i = 0; i < 5; ++i) {
         const glm::vec2 rack = c + across * (0.5f * width - 4) +

@@ -3,6 +3,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Frustum.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Occluder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -111,12 +112,45 @@ void FrameGather::Clear() {
     transparent_.clear();
 }
 
+void FrameGather::DrawOccluders(const Scene& scene, const Camera& camera, const FramePlan& plan) {
+    occlusion_.Begin(plan.view, plan.projection, camera.nearClip);
+    const float range2 = kOccluderRange * kOccluderRange;
+    for (const Occluder* o : Occluder::All()) {
+        if (&o->gameObject().scene() != &scene || !o->isActiveAndEnabled()) {
+            continue;
+        }
+        const glm::mat4 world = o->gameObject().localToWorld();
+        Bounds local;
+        local.Add(o->centre - 0.5f * o->size);
+        local.Add(o->centre + 0.5f * o->size);
+        const Bounds b = local.Transformed(world);
+        const glm::vec3 closest = glm::clamp(plan.cameraPosition, b.min, b.max);
+        const glm::vec3 off = closest - plan.cameraPosition;
+        if (glm::dot(off, off) > range2 || !view_.Box(b)) {
+            continue;
+        }
+        occlusion_.AddBox(world, o->centre, o->size);
+    }
+    occlusion_.Finish();
+    occlusionOn_ = occlusion_.boxesDrawn() > 0;
+}
+
+bool FrameGather::Occluded(const Bounds& b, int& count) const {
+    if (!occlusionOn_ || occlusion_.MayBeVisible(b)) {
+        return false;
+    }
+    ++count;
+    return true;
+}
+
 void FrameGather::AddDrawable(const MeshPtr& mesh, const Material& material, const glm::mat4& world,
                               bool castShadows, FramePlan& plan) {
     const Bounds b = mesh->bounds().Transformed(world);
     const glm::vec3 c = b.center();
     const float r = glm::length(b.extents());
-    const bool inView = view_.Sphere(c, r);
+    // Shadow casters are never left out for being hidden: their shadows may fall into view.
+    const bool inView =
+        view_.Sphere(c, r) && (material.transparent() || !Occluded(b, plan.objectsOccluded));
     const bool caster =
         plan.shadows && castShadows && !material.transparent() && light_.Sphere(c, r);
     if (!inView && !caster) {
@@ -153,7 +187,10 @@ void FrameGather::Gather(const Scene& scene, const Camera* camera, const Setting
     plan.staticCasters.clear();
     plan.objectsInView = 0;
     plan.staticBatchesInView = 0;
+    plan.piecesOccluded = 0;
+    plan.objectsOccluded = 0;
     plan.shadows = false;
+    occlusionOn_ = false;
     statics_.Update(scene);
     plan.hasCamera = camera != nullptr && s.outputSize.x > 0 && s.outputSize.y > 0;
     if (!plan.hasCamera) {
@@ -201,6 +238,10 @@ void FrameGather::Gather(const Scene& scene, const Camera* camera, const Setting
         light_ = Frustum::Of(plan.shadowViewProjection);
     }
 
+    if (s.occlusionCulling) {
+        DrawOccluders(scene, *camera, plan);
+    }
+
     opaque_.Reset();
     casters_.Reset();
     transparent_.clear();
@@ -232,8 +273,9 @@ void FrameGather::Gather(const Scene& scene, const Camera* camera, const Setting
 
     // Static batches piece by piece. Pieces in view that reach into the shadow map's box look
     // shadows up; the rest are lit as the sun falls, which is what the lookup gives there.
+    // Pieces hidden behind occluders are left out of the view, never out of the shadow map.
     auto seen = [&](const BatchPiece& p) {
-        if (!view_.Box(p.bounds)) {
+        if (!view_.Box(p.bounds) || Occluded(p.bounds, plan.piecesOccluded)) {
             return 0;
         }
         return plan.shadows && light_.Box(p.bounds) ? 2 : 1;

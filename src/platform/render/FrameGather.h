@@ -2,6 +2,7 @@
 
 #include "platform/render/FramePlan.h"
 #include "platform/render/Frustum.h"
+#include "platform/render/OcclusionBuffer.h"
 #include "platform/render/ShapeHintFallback.h"
 #include "platform/render/StaticBatches.h"
 
@@ -13,8 +14,9 @@ namespace engine {
 class Camera;
 class Scene;
 
-// Turns a scene into a FramePlan: picks what the camera sees and what casts shadows, groups
-// moving meshes into instanced runs and keeps the static batches up to date. No GL here.
+// Turns a scene into a FramePlan: picks what the camera sees (leaving out what lies behind the
+// occluders near it) and what casts shadows, groups moving meshes into instanced runs and keeps
+// the static batches up to date. No GL here.
 class FrameGather {
 public:
     struct Settings {
@@ -22,7 +24,11 @@ public:
         const SkyMaterial* sky = nullptr;
         const QualityPreset* quality = nullptr;
         int mipmapLimit = 0;
+        // Leave out what lies wholly behind the occluders near the camera.
+        bool occlusionCulling = true;
     };
+    // Occluders farther than this from the eye are not drawn into the occlusion buffer.
+    static constexpr float kOccluderRange = 250; // metres
 
     void Gather(const Scene& scene, const Camera* camera, const Settings& settings,
                 FramePlan& plan);
@@ -55,6 +61,8 @@ private:
         InstanceData item;
     };
 
+    void DrawOccluders(const Scene& scene, const Camera& camera, const FramePlan& plan);
+    bool Occluded(const Bounds& b, int& count) const;
     void AddDrawable(const MeshPtr& mesh, const Material& material, const glm::mat4& world,
                      bool castShadows, FramePlan& plan);
 
@@ -64,6 +72,8 @@ private:
     std::vector<Sorted> transparent_;
     // Culling state of the frame being gathered.
     Frustum view_, light_;
+    OcclusionBuffer occlusion_;
+    bool occlusionOn_ = false; // the buffer holds occluders this frame
 };
 
 } // namespace engine

@@ -84,6 +84,9 @@ struct FramePlan {
 
     int objectsInView = 0;
     int staticBatchesInView = 0;
+    // Left out although in view, for lying wholly behind occluders.
+    int piecesOccluded = 0;  // pieces of static batches
+    int objectsOccluded = 0; // moving meshes
 };
 
 } // namespace engine

@@ -116,6 +116,7 @@ void Renderer::Render(bool present) {
     settings.sky = &sky_;
     settings.quality = &quality();
     settings.mipmapLimit = mipmapLimit_;
+    settings.occlusionCulling = occlusionCulling_;
     gather_->Gather(runtime_.scene(), camera, settings, plan);
     const BackendCounts counts = backend_->Render(plan);
     stats_.drawCalls = counts.drawCalls;
@@ -124,6 +125,8 @@ void Renderer::Render(bool present) {
     stats_.sceneSize = counts.sceneSize;
     stats_.objectsDrawn = plan.objectsInView;
     stats_.staticBatches = plan.staticBatchesInView;
+    stats_.piecesOccluded = plan.piecesOccluded;
+    stats_.objectsOccluded = plan.objectsOccluded;
     if (overlay_) {
         overlay_->DrawOverlay(size);
     }

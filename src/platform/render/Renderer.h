@@ -26,6 +26,9 @@ struct RenderStats {
     int objectsDrawn = 0;  // renderers in view (static and moving)
     int staticBatches = 0; // merged static batches drawn
     int triangles = 0;
+    // Left out although in view, for lying wholly behind occluders.
+    int piecesOccluded = 0;  // pieces of static batches
+    int objectsOccluded = 0; // moving meshes
     glm::ivec2 sceneSize{0}; // resolution the scene was drawn at (after the render scale)
     bool hadCamera = false;
 };
@@ -59,6 +62,10 @@ public:
     void SetQualityLevel(int level);
     int qualityLevel() const { return qualityLevel_; }
     const QualityPreset& quality() const;
+    // Whether what lies wholly behind occluders (Occluder.h) is left out of the view (on
+    // unless switched off; the picture is the same either way).
+    void SetOcclusionCulling(bool on) { occlusionCulling_ = on; }
+    bool occlusionCulling() const { return occlusionCulling_; }
     // Mipmap levels dropped from every texture (0..2, clamped).
     void SetMipmapLimit(int limit);
     int mipmapLimit() const { return mipmapLimit_; }
@@ -100,6 +107,7 @@ private:
     SkyMaterial sky_;
     int qualityLevel_ = 3;
     int mipmapLimit_ = 0;
+    bool occlusionCulling_ = true;
     std::function<void(const Image&)> onCaptured_;
     RenderStats stats_;
     RenderOverlay* overlay_ = nullptr;

@@ -1,0 +1,274 @@
+#include "platform/render/OcclusionBuffer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+constexpr float kFar = std::numeric_limits<float>::infinity();
+// How much nearer than a box its occluders must be, as a share of its depth: room for rounding.
+constexpr float kDepthMargin = 1e-4f;
+// How far inside a box's outline a pixel must lie to count as covered, in pixels.
+constexpr float kEdgeMargin = 1e-3f;
+
+float Cross(glm::vec2 a, glm::vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+// The convex outline of a few points, counter-clockwise (monotone chain).
+int Hull(std::array<glm::vec2, 8> p, std::array<glm::vec2, 16>& out) {
+    std::sort(p.begin(), p.end(),
+              [](glm::vec2 a, glm::vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    int k = 0;
+    for (int i = 0; i < 8; ++i) {
+        while (k >= 2 && Cross(out[k - 1] - out[k - 2], p[i] - out[k - 2]) <= 0) {
+            --k;
+        }
+        out[k++] = p[i];
+    }
+    for (int i = 6, lower = k + 1; i >= 0; --i) {
+        while (k >= lower && Cross(out[k - 1] - out[k - 2], p[i] - out[k - 2]) <= 0) {
+            --k;
+        }
+        out[k++] = p[i];
+    }
+    return k - 1; // the last point repeats the first
+}
+
+// Where the horizontal line at `y` crosses a convex outline: [lo, hi], empty when lo > hi.
+glm::vec2 Span(const std::array<glm::vec2, 16>& hull, int n, float y) {
+    glm::vec2 s{kFar, -kFar};
+    for (int i = 0; i < n; ++i) {
+        const glm::vec2 a = hull[i], b = hull[(i + 1) % n];
+        if (y < std::min(a.y, b.y) || y > std::max(a.y, b.y)) {
+            continue;
+        }
+        if (a.y == b.y) {
+            s = {std::min({s.x, a.x, b.x}), std::max({s.y, a.x, b.x})};
+        } else {
+            const float x = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+            s = {std::min(s.x, x), std::max(s.y, x)};
+        }
+    }
+    return s;
+}
+
+// A face's plane as 1/depth over the pixels: a * x + b * y + c (exact for a plane, since the
+// reciprocal of view depth is affine on the screen).
+struct InverseDepth {
+    float a, b, c;
+    // The farthest depth of the plane over the pixel whose lower left corner is (x, y), or
+    // infinity where the plane runs behind the eye.
+    float FarOver(int x, int y) const {
+        const float fx = static_cast<float>(a > 0 ? x : x + 1);
+        const float fy = static_cast<float>(b > 0 ? y : y + 1);
+        const float inv = a * fx + b * fy + c;
+        return inv > 0 ? 1 / inv : kFar;
+    }
+};
+
+} // namespace
+
+void OcclusionBuffer::Begin(const glm::mat4& view, const glm::mat4& projection, float nearClip) {
+    view_ = view;
+    scale_ = {projection[0][0], projection[1][1]};
+    near_ = nearClip;
+    boxesDrawn_ = 0;
+    if (levels_.empty()) {
+        int w = kWidth, h = kHeight;
+        while (true) {
+            levels_.push_back({w, h, std::vector<float>(static_cast<std::size_t>(w * h))});
+            if (w == 1 && h == 1) {
+                break;
+            }
+            w = (w + 1) / 2;
+            h = (h + 1) / 2;
+        }
+    }
+    std::fill(levels_[0].depth.begin(), levels_[0].depth.end(), kFar);
+}
+
+OcclusionBuffer::Corner OcclusionBuffer::Project(glm::vec3 world) const {
+    const glm::vec3 v = glm::vec3(view_ * glm::vec4(world, 1));
+    const float depth = -v.z;
+    const glm::vec2 ndc = glm::vec2(v.x, v.y) * scale_ / depth;
+    return {(ndc * 0.5f + 0.5f) * glm::vec2(kWidth, kHeight), depth};
+}
+
+bool OcclusionBuffer::AddBox(const glm::mat4& localToWorld, glm::vec3 centre, glm::vec3 size) {
+    // Corner i has its x, y, z at the high side where bits 0, 1, 2 of i are set.
+    std::array<glm::vec3, 8> eye; // view space
+    std::array<glm::vec2, 8> pixel;
+    float farthest = 0;
+    const glm::mat4 toView = view_ * localToWorld;
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 local =
+            centre + size * (glm::vec3(i & 1, (i >> 1) & 1, (i >> 2) & 1) - 0.5f);
+        eye[i] = glm::vec3(toView * glm::vec4(local, 1));
+        const float depth = -eye[i].z;
+        if (!(depth >= near_) || !std::isfinite(depth)) {
+            return false;
+        }
+        farthest = std::max(farthest, depth);
+        pixel[i] = (glm::vec2(eye[i].x, eye[i].y) * scale_ / depth * 0.5f + 0.5f) *
+                   glm::vec2(kWidth, kHeight);
+    }
+
+    // The faces turned to the eye, each as its plane's 1/depth over the pixels.
+    static constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
+                                         {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
+    const glm::vec3 middle = 0.5f * (eye[0] + eye[7]);
+    std::array<InverseDepth, 3> planes;
+    int front = 0;
+    for (const auto& f : kFaces) {
+        const glm::vec3 a = eye[f[0]];
+        glm::vec3 n = glm::cross(eye[f[1]] - a, eye[f[3]] - a);
+        const glm::vec3 faceMiddle = 0.5f * (a + eye[f[2]]);
+        if (glm::dot(n, faceMiddle - middle) < 0) {
+            n = -n; // outwards
+        }
+        const float d = glm::dot(n, a); // the plane is n . p = d; below 0 the eye is outside
+        if (!(d < 0) || front == 3) {
+            continue;
+        }
+        // A point p = t (u / sx, v / sy, -1) at ndc (u, v) lies on the plane where
+        // 1 / t = (n.x u / sx + n.y v / sy - n.z) / d, with u = 2 x / width - 1.
+        const float nx = n.x / scale_.x, ny = n.y / scale_.y;
+        planes[static_cast<std::size_t>(front++)] = {2 * nx / (kWidth * d), 2 * ny / (kHeight * d),
+                                                     (-nx - ny - n.z) / d};
+    }
+    if (front == 0) {
+        return false; // the eye is inside the box, or the box is flat
+    }
+
+    std::array<glm::vec2, 16> hull;
+    const int n = Hull(pixel, hull);
+    float yLo = kFar, yHi = -kFar;
+    for (int i = 0; i < n; ++i) {
+        yLo = std::min(yLo, hull[i].y);
+        yHi = std::max(yHi, hull[i].y);
+    }
+    Level& l = levels_[0];
+    const int y0 = std::max(0, static_cast<int>(std::ceil(yLo + kEdgeMargin)));
+    const int y1 = std::min(l.height, static_cast<int>(std::floor(yHi - kEdgeMargin)));
+    bool any = false;
+    // A pixel counts as covered only when all of it lies inside the outline, so that no gap
+    // between two occluders narrower than a pixel is filled in.
+    glm::vec2 below = Span(hull, n, static_cast<float>(y0));
+    for (int y = y0; y < y1; ++y) {
+        const glm::vec2 above = Span(hull, n, static_cast<float>(y + 1));
+        const float lo = std::max(below.x, above.x) + kEdgeMargin;
+        const float hi = std::min(below.y, above.y) - kEdgeMargin;
+        below = above;
+        const int x0 = std::max(0, static_cast<int>(std::ceil(lo)));
+        const int x1 = std::min(l.width, static_cast<int>(std::floor(hi)));
+        for (int x = x0; x < x1; ++x) {
+            float depth = 0;
+            for (int p = 0; p < front; ++p) {
+                depth = std::max(depth, planes[static_cast<std::size_t>(p)].FarOver(x, y));
+            }
+            float& at = l.depth[static_cast<std::size_t>(Index(l, x, y))];
+            at = std::min(at, std::min(depth, farthest));
+            any = true;
+        }
+    }
+    boxesDrawn_ += any ? 1 : 0;
+    return any;
+}
+
+void OcclusionBuffer::Finish() {
+    for (std::size_t k = 1; k < levels_.size(); ++k) {
+        const Level& fine = levels_[k - 1];
+        Level& coarse = levels_[k];
+        for (int y = 0; y < coarse.height; ++y) {
+            const int fy0 = 2 * y, fy1 = std::min(2 * y + 1, fine.height - 1);
+            for (int x = 0; x < coarse.width; ++x) {
+                const int fx0 = 2 * x, fx1 = std::min(2 * x + 1, fine.width - 1);
+                const auto at = [&](int fx, int fy) {
+                    return fine.depth[static_cast<std::size_t>(Index(fine, fx, fy))];
+                };
+                coarse.depth[static_cast<std::size_t>(Index(coarse, x, y))] = std::max(
+                    std::max(at(fx0, fy0), at(fx1, fy0)), std::max(at(fx0, fy1), at(fx1, fy1)));
+            }
+        }
+    }
+}
+
+bool OcclusionBuffer::MayBeVisible(const Bounds& box) const {
+    if (boxesDrawn_ == 0 || box.empty()) {
+        return true;
+    }
+    glm::vec2 lo{kFar}, hi{-kFar};
+    float nearest = kFar;
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 p{(i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
+                          (i & 4) ? box.max.z : box.min.z};
+        const Corner c = Project(p);
+        if (!(c.depth >= near_) || !std::isfinite(c.pixel.x) || !std::isfinite(c.pixel.y)) {
+            return true;
+        }
+        lo = glm::min(lo, c.pixel);
+        hi = glm::max(hi, c.pixel);
+        nearest = std::min(nearest, c.depth);
+    }
+    // The pixels the box may touch, and one more all round.
+    const Level& fine = levels_[0];
+    if (hi.x < 0 || hi.y < 0 || lo.x >= static_cast<float>(fine.width) ||
+        lo.y >= static_cast<float>(fine.height)) {
+        return true; // off the picture: not this test's to decide
+    }
+    int x0 = static_cast<int>(std::floor(std::max(lo.x, -1.0f))) - 1;
+    int y0 = static_cast<int>(std::floor(std::max(lo.y, -1.0f))) - 1;
+    int x1 = static_cast<int>(std::floor(std::min(hi.x, static_cast<float>(fine.width)))) + 1;
+    int y1 = static_cast<int>(std::floor(std::min(hi.y, static_cast<float>(fine.height)))) + 1;
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, fine.width - 1);
+    y1 = std::min(y1, fine.height - 1);
+    // Start from the finest level at which the rectangle spans at most four texels each way;
+    // a texel there that is not wholly nearer is looked at again in its finer texels.
+    std::size_t k = 0;
+    while (k + 1 < levels_.size() && ((x1 >> k) - (x0 >> k) >= 4 || (y1 >> k) - (y0 >> k) >= 4)) {
+        ++k;
+    }
+    const Rect r{x0, y0, x1, y1};
+    const float limit = nearest * (1 - kDepthMargin);
+    for (int y = y0 >> k; y <= y1 >> k; ++y) {
+        for (int x = x0 >> k; x <= x1 >> k; ++x) {
+            if (!Hidden(k, x, y, r, limit)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool OcclusionBuffer::Hidden(std::size_t k, int x, int y, const Rect& r, float limit) const {
+    const Level& l = levels_[k];
+    if (l.depth[static_cast<std::size_t>(Index(l, x, y))] < limit) {
+        return true;
+    }
+    if (k == 0) {
+        return false;
+    }
+    const Level& fine = levels_[k - 1];
+    const int s = static_cast<int>(k - 1);
+    const int fx0 = std::max(2 * x, r.x0 >> s),
+              fx1 = std::min({2 * x + 1, r.x1 >> s, fine.width - 1});
+    const int fy0 = std::max(2 * y, r.y0 >> s),
+              fy1 = std::min({2 * y + 1, r.y1 >> s, fine.height - 1});
+    for (int fy = fy0; fy <= fy1; ++fy) {
+        for (int fx = fx0; fx <= fx1; ++fx) {
+            if (!Hidden(k - 1, fx, fy, r, limit)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+// A small depth picture of the nearer occluders, drawn on the CPU each frame, that tells which
+// boxes lie wholly behind them. Every doubtful case answers "may be visible".
+
+#include "platform/render/Mesh.h"
+
+#include <vector>
+
+namespace engine {
+
+class OcclusionBuffer {
+public:
+    static constexpr int kWidth = 256;
+    static constexpr int kHeight = 144;
+
+    // Starts a picture through a camera: `projection` is a symmetric perspective whose near
+    // plane lies `nearClip` in front of the eye. Empty: nothing is hidden.
+    void Begin(const glm::mat4& view, const glm::mat4& projection, float nearClip);
+    // Draws a solid box (`centre`, `size` in the space `localToWorld` places). Returns false,
+    // drawing nothing, when a corner lies behind the near plane or the box covers no whole
+    // pixel.
+    bool AddBox(const glm::mat4& localToWorld, glm::vec3 centre, glm::vec3 size);
+    // Builds the pyramid; call after the last box and before MayBeVisible.
+    void Finish();
+
+    // False only when every pixel the box may cover (and one round it) holds an occluder
+    // nearer than the box's nearest corner. Whole texels of the coarser levels answer for
+    // their pixels where they can.
+    bool MayBeVisible(const Bounds& worldBox) const;
+
+    // View-space depth of a pixel of the finest level (+infinity where no occluder is).
+    float DepthAt(int x, int y) const { return levels_[0].depth[Index(levels_[0], x, y)]; }
+    int boxesDrawn() const { return boxesDrawn_; }
+
+private:
+    struct Level {
+        int width = 0, height = 0;
+        std::vector<float> depth; // the farthest of the pixels below, row by row from the bottom
+    };
+    struct Corner {
+        glm::vec2 pixel; // x right, y up, in pixels of the finest level
+        float depth;     // along the view
+    };
+    struct Rect {
+        int x0, y0, x1, y1; // pixels of the finest level, inclusive
+    };
+    static int Index(const Level& l, int x, int y) { return y * l.width + x; }
+    Corner Project(glm::vec3 world) const;
+    // Whether the part of texel (x, y) of level k inside `r` is all nearer than `limit`.
+    bool Hidden(std::size_t k, int x, int y, const Rect& r, float limit) const;
+
+    glm::mat4 view_{1};
+    glm::vec2 scale_{1}; // projection's x and y scale
+    float near_ = 0;
+    std::vector<Level> levels_;
+    int boxesDrawn_ = 0;
+};
+
+} // namespace engine
