@@ -3,6 +3,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshBuilders.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Occluder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -58,6 +59,8 @@ void BuildBenchCity(Scene& s, bool staticBuildings) {
             const float k = 0.55f + 0.1f * static_cast<float>((i + j) % 4);
             b.AddComponent<MeshRenderer>(UnitBox(), Tint({k, k * 0.95f, k * 0.9f}),
                                          staticBuildings);
+            // Solid blocks, as the world's buildings are: they hide what stands behind them.
+            b.AddComponent<Occluder>();
         }
     }
     Traffic& traffic = s.CreateObject("Traffic").AddComponent<Traffic>();
