@@ -41,8 +41,10 @@ std::size_t Copies(const std::vector<InstanceRun>& runs) {
 TEST(OcclusionCulling, HiddenThingsLeaveTheViewButStillCastShadows) {
     Runtime rt;
     const Camera* eye = nullptr;
+    GameObject* wall = nullptr;
     rt.scenes().Register(0, "occlusion", [&](Scene& s) {
-        s.CreateObject("wall").AddComponent<Occluder>(glm::vec3(0, 5, -20), glm::vec3(20, 10, 1));
+        wall = &s.CreateObject("wall");
+        wall->AddComponent<Occluder>(glm::vec3(0, 5, -20), glm::vec3(20, 10, 1));
         Put(s, "static behind", UnitBox(), {4, 1, -40}, {2, 2, 2}, {1, 1, 1, 1}, true);
         Put(s, "static beside", UnitBox(), {30, 1, -40}, {2, 2, 2}, {1, 1, 1, 1}, true);
         Put(s, "moving behind", UnitBox(), {2, 1, -45}, {2, 2, 2}, {1, 1, 1, 1});
@@ -70,6 +72,14 @@ TEST(OcclusionCulling, HiddenThingsLeaveTheViewButStillCastShadows) {
         EXPECT_TRUE(AnyHolds(plan.staticCasters, {4, 1, -40}));
         EXPECT_EQ(Copies(plan.casters), 2u);
     }
+    // Moved aside, the wall hides nothing.
+    wall->setPosition({60, 0, 0});
+    settings.occlusionCulling = true;
+    FrameGather gather;
+    FramePlan plan;
+    gather.Gather(rt.scene(), eye, settings, plan);
+    EXPECT_EQ(plan.piecesOccluded + plan.objectsOccluded, 0);
+    EXPECT_EQ(Copies(plan.opaque), 2u);
 }
 
 // Streets of buildings with things behind them, beside them, above them and past their

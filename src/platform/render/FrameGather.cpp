@@ -119,17 +119,13 @@ void FrameGather::DrawOccluders(const Scene& scene, const Camera& camera, const 
         if (&o->gameObject().scene() != &scene || !o->isActiveAndEnabled()) {
             continue;
         }
-        const glm::mat4 world = o->gameObject().localToWorld();
-        Bounds local;
-        local.Add(o->centre - 0.5f * o->size);
-        local.Add(o->centre + 0.5f * o->size);
-        const Bounds b = local.Transformed(world);
-        const glm::vec3 closest = glm::clamp(plan.cameraPosition, b.min, b.max);
+        const Occluder::Placement& at = o->placement();
+        const glm::vec3 closest = glm::clamp(plan.cameraPosition, at.bounds.min, at.bounds.max);
         const glm::vec3 off = closest - plan.cameraPosition;
-        if (glm::dot(off, off) > range2 || !view_.Box(b)) {
+        if (glm::dot(off, off) > range2 || !view_.Box(at.bounds)) {
             continue;
         }
-        occlusion_.AddBox(world, o->centre, o->size);
+        occlusion_.AddBox(at.localToWorld, o->centre, o->size);
     }
     occlusion_.Finish();
     occlusionOn_ = occlusion_.boxesDrawn() > 0;

@@ -1,5 +1,7 @@
 #include "platform/render/Occluder.h"
 
+#include "platform/scene/GameObject.h"
+
 namespace engine {
 
 namespace {
@@ -26,6 +28,21 @@ Occluder::~Occluder() {
     all[registryIndex_] = last;
     last->registryIndex_ = registryIndex_;
     all.pop_back();
+}
+
+const Occluder::Placement& Occluder::placement() const {
+    const std::uint64_t stamp = gameObject().transformStamp();
+    if (stamp != placedAt_ || centre != placedCentre_ || size != placedSize_) {
+        placedAt_ = stamp;
+        placedCentre_ = centre;
+        placedSize_ = size;
+        placement_.localToWorld = gameObject().localToWorld();
+        Bounds local;
+        local.Add(centre - 0.5f * size);
+        local.Add(centre + 0.5f * size);
+        placement_.bounds = local.Transformed(placement_.localToWorld);
+    }
+    return placement_;
 }
 
 const std::vector<Occluder*>& Occluder::All() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/render/Mesh.h"
 #include "platform/scene/Component.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -20,11 +22,22 @@ public:
     glm::vec3 centre{0};
     glm::vec3 size{1};
 
+    // Where the box stands: its object's placement and the world box that holds it, worked
+    // out again only after the object (or a parent) moved or the box changed.
+    struct Placement {
+        glm::mat4 localToWorld{1};
+        Bounds bounds;
+    };
+    const Placement& placement() const;
+
     // Every occluder in the process, in no particular order.
     static const std::vector<Occluder*>& All();
 
 private:
     std::size_t registryIndex_ = 0;
+    mutable Placement placement_;
+    mutable std::uint64_t placedAt_ = UINT64_MAX; // the transform stamp it was worked out at
+    mutable glm::vec3 placedCentre_{0}, placedSize_{0};
 };
 
 } // namespace engine

@@ -57,17 +57,14 @@ glm::vec2 Span(const std::array<glm::vec2, 16>& hull, int n, float y) {
     return s;
 }
 
-// A face's plane as 1/depth over the pixels: a * x + b * y + c (exact for a plane, since the
-// reciprocal of view depth is affine on the screen).
+// A face's plane as 1 / depth over the pixels (exact for a plane, since the reciprocal of view
+// depth is affine on the screen), taken at the farther side of each pixel: for the pixel whose
+// lower left corner is (x, y), a * x + b * y + c. At or below 0 the plane runs behind the eye.
 struct InverseDepth {
     float a, b, c;
-    // The farthest depth of the plane over the pixel whose lower left corner is (x, y), or
-    // infinity where the plane runs behind the eye.
-    float FarOver(int x, int y) const {
-        const float fx = static_cast<float>(a > 0 ? x : x + 1);
-        const float fy = static_cast<float>(b > 0 ? y : y + 1);
-        const float inv = a * fx + b * fy + c;
-        return inv > 0 ? 1 / inv : kFar;
+    static InverseDepth FarSide(float a, float b, float c) {
+        // The far side is where 1 / depth is least: one pixel on where it falls.
+        return {a, b, c + std::min(a, 0.0f) + std::min(b, 0.0f)};
     }
 };
 
@@ -89,14 +86,7 @@ void OcclusionBuffer::Begin(const glm::mat4& view, const glm::mat4& projection, 
             h = (h + 1) / 2;
         }
     }
-    std::fill(levels_[0].depth.begin(), levels_[0].depth.end(), kFar);
-}
-
-OcclusionBuffer::Corner OcclusionBuffer::Project(glm::vec3 world) const {
-    const glm::vec3 v = glm::vec3(view_ * glm::vec4(world, 1));
-    const float depth = -v.z;
-    const glm::vec2 ndc = glm::vec2(v.x, v.y) * scale_ / depth;
-    return {(ndc * 0.5f + 0.5f) * glm::vec2(kWidth, kHeight), depth};
+    std::fill(levels_[0].inverseDepth.begin(), levels_[0].inverseDepth.end(), 0.0f);
 }
 
 bool OcclusionBuffer::AddBox(const glm::mat4& localToWorld, glm::vec3 centre, glm::vec3 size) {
@@ -104,6 +94,7 @@ bool OcclusionBuffer::AddBox(const glm::mat4& localToWorld, glm::vec3 centre, gl
     std::array<glm::vec3, 8> eye; // view space
     std::array<glm::vec2, 8> pixel;
     float farthest = 0;
+    float nearest = 0; // 1 / farthest: what the box's farthest corner allows
     const glm::mat4 toView = view_ * localToWorld;
     for (int i = 0; i < 8; ++i) {
         const glm::vec3 local =
@@ -114,6 +105,7 @@ bool OcclusionBuffer::AddBox(const glm::mat4& localToWorld, glm::vec3 centre, gl
             return false;
         }
         farthest = std::max(farthest, depth);
+        nearest = 1 / farthest;
         pixel[i] = (glm::vec2(eye[i].x, eye[i].y) * scale_ / depth * 0.5f + 0.5f) *
                    glm::vec2(kWidth, kHeight);
     }
@@ -138,8 +130,8 @@ bool OcclusionBuffer::AddBox(const glm::mat4& localToWorld, glm::vec3 centre, gl
         // A point p = t (u / sx, v / sy, -1) at ndc (u, v) lies on the plane where
         // 1 / t = (n.x u / sx + n.y v / sy - n.z) / d, with u = 2 x / width - 1.
         const float nx = n.x / scale_.x, ny = n.y / scale_.y;
-        planes[static_cast<std::size_t>(front++)] = {2 * nx / (kWidth * d), 2 * ny / (kHeight * d),
-                                                     (-nx - ny - n.z) / d};
+        planes[static_cast<std::size_t>(front++)] = InverseDepth::FarSide(
+            2 * nx / (kWidth * d), 2 * ny / (kHeight * d), (-nx - ny - n.z) / d);
     }
     if (front == 0) {
         return false; // the eye is inside the box, or the box is flat
@@ -166,15 +158,22 @@ bool OcclusionBuffer::AddBox(const glm::mat4& localToWorld, glm::vec3 centre, gl
         below = above;
         const int x0 = std::max(0, static_cast<int>(std::ceil(lo)));
         const int x1 = std::min(l.width, static_cast<int>(std::floor(hi)));
-        for (int x = x0; x < x1; ++x) {
-            float depth = 0;
-            for (int p = 0; p < front; ++p) {
-                depth = std::max(depth, planes[static_cast<std::size_t>(p)].FarOver(x, y));
-            }
-            float& at = l.depth[static_cast<std::size_t>(Index(l, x, y))];
-            at = std::min(at, std::min(depth, farthest));
-            any = true;
+        std::array<float, 3> row;
+        for (int p = 0; p < front; ++p) {
+            const InverseDepth& f = planes[static_cast<std::size_t>(p)];
+            row[static_cast<std::size_t>(p)] = f.b * static_cast<float>(y) + f.c;
         }
+        float* at = &l.inverseDepth[static_cast<std::size_t>(Index(l, 0, y))];
+        for (int x = x0; x < x1; ++x) {
+            // The farthest of the faces' planes over the pixel, but no farther than the box.
+            float inv = planes[0].a * static_cast<float>(x) + row[0];
+            for (int p = 1; p < front; ++p) {
+                inv = std::min(inv, planes[static_cast<std::size_t>(p)].a * static_cast<float>(x) +
+                                        row[static_cast<std::size_t>(p)]);
+            }
+            at[x] = std::max(at[x], std::max(inv, nearest));
+        }
+        any = any || x0 < x1;
     }
     boxesDrawn_ += any ? 1 : 0;
     return any;
@@ -189,10 +188,10 @@ void OcclusionBuffer::Finish() {
             for (int x = 0; x < coarse.width; ++x) {
                 const int fx0 = 2 * x, fx1 = std::min(2 * x + 1, fine.width - 1);
                 const auto at = [&](int fx, int fy) {
-                    return fine.depth[static_cast<std::size_t>(Index(fine, fx, fy))];
+                    return fine.inverseDepth[static_cast<std::size_t>(Index(fine, fx, fy))];
                 };
-                coarse.depth[static_cast<std::size_t>(Index(coarse, x, y))] = std::max(
-                    std::max(at(fx0, fy0), at(fx1, fy0)), std::max(at(fx0, fy1), at(fx1, fy1)));
+                coarse.inverseDepth[static_cast<std::size_t>(Index(coarse, x, y))] = std::min(
+                    std::min(at(fx0, fy0), at(fx1, fy0)), std::min(at(fx0, fy1), at(fx1, fy1)));
             }
         }
     }
@@ -202,18 +201,29 @@ bool OcclusionBuffer::MayBeVisible(const Bounds& box) const {
     if (boxesDrawn_ == 0 || box.empty()) {
         return true;
     }
+    // The corners in view space: the lowest one and the box's three edges from it.
+    const glm::vec3 origin = glm::vec3(view_ * glm::vec4(box.min, 1));
+    const glm::vec3 size = box.max - box.min;
+    const glm::vec3 edges[3] = {glm::vec3(view_[0]) * size.x, glm::vec3(view_[1]) * size.y,
+                                glm::vec3(view_[2]) * size.z};
     glm::vec2 lo{kFar}, hi{-kFar};
     float nearest = kFar;
     for (int i = 0; i < 8; ++i) {
-        const glm::vec3 p{(i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
-                          (i & 4) ? box.max.z : box.min.z};
-        const Corner c = Project(p);
-        if (!(c.depth >= near_) || !std::isfinite(c.pixel.x) || !std::isfinite(c.pixel.y)) {
+        const glm::vec3 v = origin + ((i & 1) ? edges[0] : glm::vec3(0)) +
+                            ((i & 2) ? edges[1] : glm::vec3(0)) +
+                            ((i & 4) ? edges[2] : glm::vec3(0));
+        const float depth = -v.z;
+        if (!(depth >= near_)) {
             return true;
         }
-        lo = glm::min(lo, c.pixel);
-        hi = glm::max(hi, c.pixel);
-        nearest = std::min(nearest, c.depth);
+        const glm::vec2 pixel =
+            (glm::vec2(v.x, v.y) * scale_ / depth * 0.5f + 0.5f) * glm::vec2(kWidth, kHeight);
+        if (!std::isfinite(pixel.x) || !std::isfinite(pixel.y)) {
+            return true;
+        }
+        lo = glm::min(lo, pixel);
+        hi = glm::max(hi, pixel);
+        nearest = std::min(nearest, depth);
     }
     // The pixels the box may touch, and one more all round.
     const Level& fine = levels_[0];
@@ -236,7 +246,7 @@ bool OcclusionBuffer::MayBeVisible(const Bounds& box) const {
         ++k;
     }
     const Rect r{x0, y0, x1, y1};
-    const float limit = nearest * (1 - kDepthMargin);
+    const float limit = 1 / (nearest * (1 - kDepthMargin)); // as 1 / depth
     for (int y = y0 >> k; y <= y1 >> k; ++y) {
         for (int x = x0 >> k; x <= x1 >> k; ++x) {
             if (!Hidden(k, x, y, r, limit)) {
@@ -249,7 +259,7 @@ bool OcclusionBuffer::MayBeVisible(const Bounds& box) const {
 
 bool OcclusionBuffer::Hidden(std::size_t k, int x, int y, const Rect& r, float limit) const {
     const Level& l = levels_[k];
-    if (l.depth[static_cast<std::size_t>(Index(l, x, y))] < limit) {
+    if (l.inverseDepth[static_cast<std::size_t>(Index(l, x, y))] > limit) {
         return true;
     }
     if (k == 0) {

@@ -30,24 +30,24 @@ public:
     bool MayBeVisible(const Bounds& worldBox) const;
 
     // View-space depth of a pixel of the finest level (+infinity where no occluder is).
-    float DepthAt(int x, int y) const { return levels_[0].depth[Index(levels_[0], x, y)]; }
+    float DepthAt(int x, int y) const {
+        return 1 / levels_[0].inverseDepth[static_cast<std::size_t>(Index(levels_[0], x, y))];
+    }
     int boxesDrawn() const { return boxesDrawn_; }
 
 private:
     struct Level {
         int width = 0, height = 0;
-        std::vector<float> depth; // the farthest of the pixels below, row by row from the bottom
-    };
-    struct Corner {
-        glm::vec2 pixel; // x right, y up, in pixels of the finest level
-        float depth;     // along the view
+        // 1 / the farthest depth of the pixels below (0: nothing), row by row from the bottom;
+        // kept as the reciprocal, which is affine on the screen and so drawn without dividing.
+        std::vector<float> inverseDepth;
     };
     struct Rect {
         int x0, y0, x1, y1; // pixels of the finest level, inclusive
     };
     static int Index(const Level& l, int x, int y) { return y * l.width + x; }
-    Corner Project(glm::vec3 world) const;
-    // Whether the part of texel (x, y) of level k inside `r` is all nearer than `limit`.
+    // Whether the part of texel (x, y) of level k inside `r` is all nearer than `limit`, given
+    // as 1 / depth.
     bool Hidden(std::size_t k, int x, int y, const Rect& r, float limit) const;
 
     glm::mat4 view_{1};
