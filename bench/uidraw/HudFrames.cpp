@@ -42,7 +42,11 @@ void RunHudFrames(benchmark::State& state, bool ui, bool timed,
     }
     runtime.scenes().Register(0, "Bench", build);
     runtime.scenes().OpenNow(0);
-    runtime.Frame(1.0 / 30); // shaders, batches, buffers and glyphs are made here
+    // Shaders, batches, buffers and glyphs are made in the first frames (the software renderer
+    // compiles a shader variant the first time a draw needs it).
+    for (int i = 0; i < 10; ++i) {
+        runtime.Frame(1.0 / 30);
+    }
     double passMs = 0, gatherMs = 0;
     StartCounting();
     const double cpuBefore = ProcessCpuMs();
