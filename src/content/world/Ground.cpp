@@ -1,5 +1,7 @@
 // The ground: land wherever there is no open water, the water with its trigger volumes, the
-// quay walls where land meets water, and the fence round the edge of the world.
+// quay walls where land meets water, and the fence round the edge of the world. Grass is
+// drawn only where no paving lies over it.
+#include "content/world/GroundCut.h"
 #include "content/world/Palette.h"
 #include "content/world/WorldParts.h"
 #include "platform/render/MeshRenderer.h"
@@ -7,22 +9,17 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
+#include <string>
 
 namespace brindor::world {
 
 namespace {
 
-struct Rect {
-    glm::vec2 min, max;
-    bool Contains(glm::vec2 p) const {
-        return p.x > min.x && p.x < max.x && p.y > min.y && p.y < max.y;
-    }
-};
-
 bool InWater(const WorldData& data, glm::vec2 p) {
     for (const WaterDesc& w : data.water) {
-        if (Rect{w.min, w.max}.Contains(p)) {
+        if (p.x > w.min.x && p.x < w.max.x && p.y > w.min.y && p.y < w.max.y) {
             return true;
         }
     }
@@ -31,7 +28,7 @@ bool InWater(const WorldData& data, glm::vec2 p) {
 
 // Land: the world square cut along every water edge into cells, the dry ones merged along
 // their rows.
-std::vector<Rect> LandRects(const WorldData& data) {
+std::vector<GroundRect> LandRects(const WorldData& data) {
     const float h = 0.5f * data.size;
     std::set<float> xs{-h, h}, zs{-h, h};
     for (const WaterDesc& w : data.water) {
@@ -43,7 +40,7 @@ std::vector<Rect> LandRects(const WorldData& data) {
         }
     }
     const std::vector<float> x(xs.begin(), xs.end()), z(zs.begin(), zs.end());
-    std::vector<Rect> out;
+    std::vector<GroundRect> out;
     for (std::size_t j = 0; j + 1 < z.size(); ++j) {
         std::size_t i = 0;
         while (i + 1 < x.size()) {
@@ -60,6 +57,150 @@ std::vector<Rect> LandRects(const WorldData& data) {
             }
             out.push_back({{x[i], z[j]}, {x[k + 1], z[j + 1]}});
             i = k + 1;
+        }
+    }
+    return out;
+}
+
+// The squares a district laid on concrete or asphalt is paved in: the ones not in the water.
+std::vector<GroundRect> DistrictTiles(const WorldData& data, const DistrictDesc& d) {
+    std::vector<GroundRect> out;
+    for (float x = d.min.x; x < d.max.x - 0.01f; x += 64) {
+        for (float z = d.min.y; z < d.max.y - 0.01f; z += 64) {
+            const glm::vec2 a{x, z}, b{std::min(x + 64, d.max.x), std::min(z + 64, d.max.y)};
+            if (!InWater(data, 0.5f * (a + b))) {
+                out.push_back({a, b});
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<glm::vec2> Corners(glm::vec2 lo, glm::vec2 hi) {
+    return {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+}
+
+// True when a road's centreline passes through the inside of a block (a metre in from its
+// kerbs): such a block's pavement is a ring open where the road leaves.
+bool RoadThrough(const RoadNetwork& roads, glm::vec2 lo, glm::vec2 hi) {
+    lo += glm::vec2(1);
+    hi -= glm::vec2(1);
+    for (const RoadEdge& e : roads.edges()) {
+        for (std::size_t i = 0; i + 1 < e.line.size(); ++i) {
+            // The segment clipped to the block's x and then its z range.
+            glm::vec2 a = e.line[i], b = e.line[i + 1];
+            float t0 = 0, t1 = 1;
+            bool misses = false;
+            for (int k = 0; k < 2 && !misses; ++k) {
+                const float d = b[k] - a[k];
+                if (std::abs(d) < 1e-6f) {
+                    misses = a[k] <= lo[k] || a[k] >= hi[k];
+                    continue;
+                }
+                float s0 = (lo[k] - a[k]) / d, s1 = (hi[k] - a[k]) / d;
+                if (s0 > s1) {
+                    std::swap(s0, s1);
+                }
+                t0 = std::max(t0, s0);
+                t1 = std::min(t1, s1);
+                misses = t0 >= t1;
+            }
+            if (!misses) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// How far a grid block's kerb lies from a node's centre towards `dir`: the half width of the
+// street leaving that way (the blocks are laid between the same kerb lines).
+float KerbFrom(const RoadNetwork& roads, int node, glm::vec2 dir) {
+    for (int ei : roads.nodes()[static_cast<std::size_t>(node)].edges) {
+        const RoadEdge& e = roads.edges()[static_cast<std::size_t>(ei)];
+        if (glm::dot(EdgeDirectionFrom(e, node), dir) > 0.98f) {
+            return e.halfWidth;
+        }
+    }
+    return 6.0f;
+}
+
+// What the paving lays solidly over the ground, at the heights the builders lay it: the
+// blocks' kerbed slabs (or, on lots crossed by their own lanes, the lot's asphalt), the
+// carriageways of straight roads, the junctions, and the districts laid on concrete or
+// asphalt. Curved roads and roadside pavements leave the grass as it is.
+std::vector<GroundCover> PavedCovers(const WorldData& data, const RoadNetwork& roads) {
+    constexpr float kSlabTop = 0.15f, kLotTop = 0.03f, kRoadTop = 0.04f, kJunctionTop = 0.045f,
+                    kDistrictTop = 0.015f;
+    std::vector<GroundCover> out;
+    auto block = [&](glm::vec2 lo, glm::vec2 hi, const BlockUse* use) {
+        if (hi.x <= lo.x || hi.y <= lo.y) {
+            return;
+        }
+        const bool lot =
+            use && (use->use == "depot" || use->use == "busstation" || use->use == "yard");
+        if (lot) {
+            out.push_back({Corners(lo, hi), kLotTop, false});
+        } else if (!RoadThrough(roads, lo, hi)) {
+            out.push_back({Corners(lo, hi), kSlabTop, true});
+        }
+    };
+    for (const BlockUse& u : data.blocks) {
+        if (u.grid.empty()) {
+            block(u.min, u.max, &u);
+        }
+    }
+    for (const GridDesc& g : data.grids) {
+        auto node = [&](int c, int r) {
+            return roads.NodeIndex(g.prefix + std::to_string(c) + "_" + std::to_string(r));
+        };
+        for (int r = 0; r + 1 < g.rows; ++r) {
+            for (int c = 0; c + 1 < g.columns; ++c) {
+                const int nw = node(c, r), se = node(c + 1, r + 1);
+                if (nw < 0 || se < 0) {
+                    continue;
+                }
+                const glm::vec2 pNW = roads.nodes()[static_cast<std::size_t>(nw)].at;
+                const glm::vec2 pSE = roads.nodes()[static_cast<std::size_t>(se)].at;
+                const BlockUse* use = nullptr;
+                for (const BlockUse& u : data.blocks) {
+                    if (!use && u.grid == g.prefix && u.column == c && u.row == r) {
+                        use = &u;
+                    }
+                }
+                block({pNW.x + KerbFrom(roads, nw, {0, 1}), pNW.y + KerbFrom(roads, nw, {1, 0})},
+                      {pSE.x - KerbFrom(roads, se, {0, -1}), pSE.y - KerbFrom(roads, se, {-1, 0})},
+                      use);
+            }
+        }
+    }
+    for (const RoadEdge& e : roads.edges()) {
+        const std::vector<glm::vec2> line = e.Stretch(e.trimFrom, e.length - e.trimTo, 0.5f);
+        if (line.size() < 2) {
+            continue;
+        }
+        const glm::vec2 a = line.front(), b = line.back();
+        const float len = glm::length(b - a);
+        const glm::vec2 d = (b - a) / std::max(len, 1e-3f), right{-d.y, d.x};
+        const bool straight = len > 1 && std::all_of(line.begin(), line.end(), [&](glm::vec2 p) {
+                                  return std::abs(glm::dot(p - a, right)) < 1e-3f;
+                              });
+        if (straight) {
+            const glm::vec2 side = right * e.halfWidth;
+            out.push_back({{a - side, b - side, b + side, a + side}, kRoadTop, false});
+        }
+    }
+    for (std::size_t n = 0; n < roads.nodes().size(); ++n) {
+        std::vector<glm::vec2> outline = roads.JunctionOutline(static_cast<int>(n));
+        if (outline.size() >= 3) {
+            out.push_back({std::move(outline), kJunctionTop, false});
+        }
+    }
+    for (const DistrictDesc& d : data.districts) {
+        if (d.surface != "grass") {
+            for (const GroundRect& t : DistrictTiles(data, d)) {
+                out.push_back({Corners(t.min, t.max), kDistrictTop, false});
+            }
         }
     }
     return out;
@@ -124,12 +265,15 @@ void BuildGround(WorldBuild& w) {
     engine::GameObject& group = w.Group("Ground");
     const float h = 0.5f * data.size;
 
-    // Land: solid boxes whose tops are the ground, drawn as grass.
+    // Land: solid boxes whose tops are the ground, drawn as grass where no paving covers it.
+    const std::vector<GroundRect> land = LandRects(data);
     int n = 0;
-    for (const Rect& r : LandRects(data)) {
+    for (const GroundRect& r : land) {
         const glm::vec2 c = 0.5f * (r.min + r.max), s = r.max - r.min;
         w.Solid("Land " + std::to_string(n++), {c.x, -1, c.y}, {s.x, 2, s.y}, 0, WorldTags::kGround,
                 &group);
+    }
+    for (const GroundRect& r : CutOut(land, PavedCovers(data, w.roads))) {
         // Drawn in 256 m squares so each lies in few cells of the renderer's grid.
         for (float x = r.min.x; x < r.max.x - 0.01f; x += 256) {
             for (float z = r.min.y; z < r.max.y - 0.01f; z += 256) {
@@ -147,15 +291,10 @@ void BuildGround(WorldBuild& w) {
         }
         const glm::vec4 colour =
             d.surface == "concrete" ? palette::kYardConcrete : palette::kAsphalt;
-        for (float x = d.min.x; x < d.max.x - 0.01f; x += 64) {
-            for (float z = d.min.y; z < d.max.y - 0.01f; z += 64) {
-                const glm::vec2 a{x, z}, b{std::min(x + 64, d.max.x), std::min(z + 64, d.max.y)};
-                if (InWater(data, 0.5f * (a + b))) {
-                    continue;
-                }
-                w.kits.At(0.5f * (a + b), Finish::Ground)
-                    .Quad(a, {b.x, a.y}, b, {a.x, b.y}, 0.015f, colour, 5);
-            }
+        for (const GroundRect& t : DistrictTiles(data, d)) {
+            const glm::vec2 a = t.min, b = t.max;
+            w.kits.At(0.5f * (a + b), Finish::Ground)
+                .Quad(a, {b.x, a.y}, b, {a.x, b.y}, 0.015f, colour, 5);
         }
     }
 
