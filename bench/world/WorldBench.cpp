@@ -81,7 +81,9 @@ void BM_DriveThroughTown(benchmark::State& state) {
         rig.main->GetComponent<engine::Camera>()->farClip = 250;
     });
     runtime.scenes().OpenNow(0);
-    for (int i = 0; i < 30; ++i) { // settle, and make the batches, shaders and buffers
+    // Three seconds to settle and make the batches, shaders and buffers: the parked cars come
+    // to rest and fall asleep after two, as they do at the start of a mission.
+    for (int i = 0; i < 90; ++i) {
         runtime.Frame(1.0 / 30);
     }
     bench::StartCounting();
