@@ -1,6 +1,7 @@
 // Frames per second of the renderer on a city of more than 2,000 meshes at 1280 × 720, and the
 // process's peak memory. Runs in a window, or without a display with SDL_VIDEODRIVER=offscreen.
 #include "BenchCity.h"
+#include "InstructionCount.h"
 #include "ProcessUsage.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
@@ -31,11 +32,17 @@ void RenderCity(benchmark::State& state, bool staticCity) {
     runtime.scenes().Register(0, "City",
                               [staticCity](Scene& s) { bench::BuildBenchCity(s, staticCity); });
     runtime.scenes().OpenNow(0);
-    runtime.Frame(1.0 / 30); // first frame: shaders, batches and buffers are made here
+    // Shaders, batches and buffers are made in the first frames (the software renderer
+    // compiles a shader variant the first time a draw needs it).
+    for (int i = 0; i < 10; ++i) {
+        runtime.Frame(1.0 / 30);
+    }
+    bench::StartCounting();
     for (auto _ : state) {
         opened.window->PumpEvents();
         runtime.Frame(1.0 / 30);
     }
+    bench::StopCounting();
     const RenderStats& st = renderer.stats();
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -53,8 +60,21 @@ void BM_AllMoving(benchmark::State& state) {
     RenderCity(state, false);
 }
 
-BENCHMARK(BM_StaticCity)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_AllMoving)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+// A few hundred frames a run: short runs swing with the host's load.
+BENCHMARK(BM_StaticCity)
+    ->DenseRange(0, 5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0)
+    ->Apply(bench::FixedWhenCounting);
+BENCHMARK(BM_AllMoving)
+    ->Arg(0)
+    ->Arg(3)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0)
+    ->Apply(bench::FixedWhenCounting);
 
 } // namespace
 
