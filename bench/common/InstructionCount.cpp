@@ -30,9 +30,11 @@ int FramesToRun(int usual) {
     return n > 0 ? n : usual;
 }
 
-void FixedWhenCounting(benchmark::internal::Benchmark* b) {
+void ThreeSecondsOrCounted(benchmark::internal::Benchmark* b) {
     if (FramesToRun(0) > 0) {
         b->Iterations(FramesToRun(0));
+    } else {
+        b->MinTime(3.0);
     }
 }
 

@@ -15,8 +15,9 @@ void StopCounting();
 // The iterations a fixed-length benchmark runs: `usual`, or BRINDOR_COUNT_FRAMES when set
 // (scripts/count sets it, as frames under callgrind take about fifty times as long).
 int FramesToRun(int usual);
-// For benchmarks that otherwise choose their own length: `->Apply(FixedWhenCounting)` runs
-// BRINDOR_COUNT_FRAMES iterations when it is set.
-void FixedWhenCounting(benchmark::internal::Benchmark* b);
+// For benchmarks that choose their own length: `->Apply(ThreeSecondsOrCounted)` runs them for
+// three seconds of frames (a few hundred: short runs swing with the host's load), or exactly
+// BRINDOR_COUNT_FRAMES iterations when that is set.
+void ThreeSecondsOrCounted(benchmark::internal::Benchmark* b);
 
 } // namespace bench

@@ -60,21 +60,18 @@ void BM_AllMoving(benchmark::State& state) {
     RenderCity(state, false);
 }
 
-// A few hundred frames a run: short runs swing with the host's load.
 BENCHMARK(BM_StaticCity)
     ->DenseRange(0, 5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->MinTime(3.0)
-    ->Apply(bench::FixedWhenCounting);
+    ->Apply(bench::ThreeSecondsOrCounted);
 BENCHMARK(BM_AllMoving)
     ->Arg(0)
     ->Arg(3)
     ->Arg(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->MinTime(3.0)
-    ->Apply(bench::FixedWhenCounting);
+    ->Apply(bench::ThreeSecondsOrCounted);
 
 } // namespace
 

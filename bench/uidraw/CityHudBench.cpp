@@ -44,7 +44,6 @@ BENCHMARK(BM_CityHud)
     ->DenseRange(0, 2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->MinTime(3.0) // a few hundred frames: short runs swing with the host's load
-    ->Apply(bench::FixedWhenCounting);
+    ->Apply(bench::ThreeSecondsOrCounted);
 
 } // namespace

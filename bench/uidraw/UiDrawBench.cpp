@@ -91,8 +91,7 @@ BENCHMARK(BM_HudFrame)
     ->ArgsProduct({{0, 1}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->MinTime(3.0) // a few hundred frames: short runs swing with the host's load
-    ->Apply(bench::FixedWhenCounting);
+    ->Apply(bench::ThreeSecondsOrCounted);
 BENCHMARK(BM_HudGather)->Unit(benchmark::kMicrosecond);
 
 } // namespace
