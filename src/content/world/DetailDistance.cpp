@@ -9,22 +9,15 @@ namespace brindor::world {
 
 namespace {
 
-void Switch(const std::vector<engine::MeshRenderer*>& renderers, std::vector<glm::vec3>& centres,
-            glm::vec3 eye, float nearDistance, float margin, bool nearOnly) {
-    if (centres.size() != renderers.size()) {
-        centres.clear();
-        for (const engine::MeshRenderer* r : renderers) {
-            centres.push_back(
-                r->mesh->bounds().Transformed(r->gameObject().localToWorld()).center());
-        }
-    }
+void Switch(const std::vector<DetailDistance::Switched>& renderers, glm::vec3 eye,
+            float nearDistance, float margin, bool nearOnly) {
     const float in2 = nearDistance * nearDistance;
     const float out2 = (nearDistance + margin) * (nearDistance + margin);
-    for (std::size_t i = 0; i < renderers.size(); ++i) {
+    for (const DetailDistance::Switched& s : renderers) {
         // Distance on the ground: a camera high above still sees what lies below it.
-        const glm::vec2 d{centres[i].x - eye.x, centres[i].z - eye.z};
+        const glm::vec2 d = s.at - glm::vec2(eye.x, eye.z);
         const float d2 = glm::dot(d, d);
-        engine::MeshRenderer* r = renderers[i];
+        engine::MeshRenderer* r = s.renderer;
         if (d2 < in2 && r->enabled() != nearOnly) {
             r->setEnabled(nearOnly);
         } else if (d2 > out2 && r->enabled() == nearOnly) {
@@ -36,9 +29,9 @@ void Switch(const std::vector<engine::MeshRenderer*>& renderers, std::vector<glm
 } // namespace
 
 void DetailDistance::Apply(glm::vec3 eye) {
-    Switch(nearOnly, nearCentres_, eye, nearDistance, margin, true);
-    Switch(farOnly, farCentres_, eye, nearDistance, margin, false);
-    Switch(facades, facadeCentres_, eye, facadeDistance, margin, true);
+    Switch(nearOnly, eye, nearDistance, margin, true);
+    Switch(farOnly, eye, nearDistance, margin, false);
+    Switch(facades, eye, facadeDistance, margin, true);
 }
 
 void DetailDistance::OnLateFrame() {

@@ -16,21 +16,26 @@ namespace brindor::world {
 // only away from it: a near-only renderer switches on within `nearDistance` of the camera and
 // off beyond `nearDistance` + `margin`; a far-only one the other way round; facades as near-only
 // ones within `facadeDistance`. Without a renderer or a camera nothing changes.
+//
+// Each renderer is switched by the distance to its own point on the ground, not its mesh's
+// centre: a cell's detail and its stand-in are given the same point, so they swap at one
+// distance and one of them is always drawn (both until the first swap).
 class DetailDistance : public engine::Component {
 public:
-    std::vector<engine::MeshRenderer*> nearOnly, farOnly;
+    struct Switched {
+        engine::MeshRenderer* renderer;
+        glm::vec2 at; // ground point (x, z) the distance is measured to
+    };
+    std::vector<Switched> nearOnly, farOnly;
     float nearDistance = 140;
     float margin = 20;
     // Facades (windows, piers) come nearer still: they are many and small.
-    std::vector<engine::MeshRenderer*> facades;
+    std::vector<Switched> facades;
     float facadeDistance = 75;
 
     void OnLateFrame() override;
     // Applies the rule for an eye at `eye` now.
     void Apply(glm::vec3 eye);
-
-private:
-    std::vector<glm::vec3> nearCentres_, farCentres_, facadeCentres_;
 };
 
 } // namespace brindor::world

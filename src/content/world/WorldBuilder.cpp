@@ -2,6 +2,7 @@
 #include "content/world/WorldParts.h"
 #include "platform/minimap/Minimap.h"
 #include "platform/physics/ShapeColliders.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -91,12 +92,19 @@ void CellKits::Emit(engine::Scene& scene, engine::GameObject* parent, const std:
                                               prefix + " " + NameOf(finish) + " " +
                                                   std::to_string(cx) + "," + std::to_string(cz),
                                               kit, LookOf(finish));
+        // A cell's detail and stand-in switch by its middle: the detail holds trees and lamps
+        // the stand-in lacks, so their own centres differ and could leave a gap with neither
+        // drawn. Facades, only a finish on the detail, switch by their own centre: a long
+        // building's windows start at its walls, not at its cell's middle.
+        const glm::vec2 middle = (glm::vec2(cx, cz) + 0.5f) * kCell;
         if (finish == Finish::Detail || finish == Finish::Clutter) {
-            switches.nearOnly.push_back(&r);
+            switches.nearOnly.push_back({&r, middle});
         } else if (finish == Finish::Facade) {
-            switches.facades.push_back(&r);
+            const glm::vec3 c =
+                r.mesh->bounds().Transformed(r.gameObject().localToWorld()).center();
+            switches.facades.push_back({&r, {c.x, c.z}});
         } else if (finish == Finish::Far) {
-            switches.farOnly.push_back(&r);
+            switches.farOnly.push_back({&r, middle});
         }
     }
     kits_.clear();
