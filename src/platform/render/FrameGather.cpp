@@ -110,8 +110,6 @@ void FrameGather::Clear() {
     opaque_ = {};
     casters_ = {};
     transparent_.clear();
-    movingCasters_.clear();
-    receivers_.clear();
 }
 
 void FrameGather::DrawOccluders(const Scene& scene, const Camera& camera, const FramePlan& plan) {
@@ -141,51 +139,12 @@ bool FrameGather::Occluded(const Bounds& b, int& count) const {
     return true;
 }
 
-Bounds FrameGather::ShadowBox(const Bounds& b, float floor) const {
-    // Grown first by how far a lookup reaches (the normal offset and the filter's neighbour
-    // texels), then swept away from the sun until its top reaches the floor.
-    Bounds swept{b.min - shadowMargin_, b.max + shadowMargin_};
-    const float drop = (swept.max.y - floor) / sun_.y;
-    if (drop > 0) {
-        const glm::vec3 along = -sun_ * drop;
-        swept.min = glm::min(swept.min, swept.min + along);
-        swept.max = glm::max(swept.max, swept.max + along);
-        swept.min.y = std::max(swept.min.y, floor);
-    }
-    return swept;
-}
-
-bool FrameGather::ShadowOccluded(const Bounds& b, int& count) const {
-    // A caster in sight shadows itself in sight: most casters stop here.
-    if (!occlusionOn_ || occlusion_.MayBeVisible(b)) {
-        return false;
-    }
-    // The shadow runs from the caster away from the sun down to the lowest receiver in view
-    // (what is not in view shows no shadow), and not below the shadow map's box (which
-    // shadows nothing outside it). The lowest receiver the widest sweep meets sets a floor
-    // for a second, shorter one: what the shorter one meets, the wider one met too.
-    const float floor = std::max(lightFloor_, receiverFloor_);
-    const Bounds wide = ShadowBox(b, floor);
-    float local = 1e30f;
-    for (const Bounds& r : receivers_) {
-        if (glm::all(glm::lessThanEqual(r.min, wide.max)) &&
-            glm::all(glm::lessThanEqual(wide.min, r.max))) {
-            local = std::min(local, r.min.y);
-        }
-    }
-    if (local < 1e30f && occlusion_.MayBeVisible(ShadowBox(b, std::max(floor, local)))) {
-        return false;
-    }
-    ++count; // nothing in view lies in its shadow, or all that does is hidden
-    return true;
-}
-
 void FrameGather::AddDrawable(const MeshPtr& mesh, const Material& material, const glm::mat4& world,
                               bool castShadows, FramePlan& plan) {
     const Bounds b = mesh->bounds().Transformed(world);
     const glm::vec3 c = b.center();
     const float r = glm::length(b.extents());
-    // Hidden casters stay casters here: their shadows may fall into view (see ShadowOccluded).
+    // Shadow casters are never left out for being hidden: their shadows may fall into view.
     const bool inView =
         view_.Sphere(c, r) && (material.transparent() || !Occluded(b, plan.objectsOccluded));
     const bool caster =
@@ -195,7 +154,6 @@ void FrameGather::AddDrawable(const MeshPtr& mesh, const Material& material, con
     }
     if (inView) {
         ++plan.objectsInView;
-        receivers_.push_back(b);
     }
     const InstanceData item = MakeInstance(world, material);
     const float distance = glm::distance(c, plan.cameraPosition);
@@ -206,9 +164,7 @@ void FrameGather::AddDrawable(const MeshPtr& mesh, const Material& material, con
             opaque_.Add(mesh, material.texture, distance, item);
         }
     }
-    if (caster && occlusionOn_) {
-        movingCasters_.push_back({mesh, b, distance, item}); // decided once the receivers are known
-    } else if (caster) {
+    if (caster) {
         casters_.Add(mesh, Texture::None, distance, item);
     }
 }
@@ -229,11 +185,8 @@ void FrameGather::Gather(const Scene& scene, const Camera* camera, const Setting
     plan.staticBatchesInView = 0;
     plan.piecesOccluded = 0;
     plan.objectsOccluded = 0;
-    plan.castersOccluded = 0;
     plan.shadows = false;
     occlusionOn_ = false;
-    receivers_.clear();
-    movingCasters_.clear();
     statics_.Update(scene);
     plan.hasCamera = camera != nullptr && s.outputSize.x > 0 && s.outputSize.y > 0;
     if (!plan.hasCamera) {
@@ -279,16 +232,6 @@ void FrameGather::Gather(const Scene& scene, const Camera* camera, const Setting
             glm::ortho(-radius, radius, -radius, radius, 0.0f, 2 * (radius + lift));
         plan.shadowViewProjection = proj * lightView;
         light_ = Frustum::Of(plan.shadowViewProjection);
-        sun_ = sun;
-        const glm::mat4 lightToWorld = glm::inverse(plan.shadowViewProjection);
-        lightFloor_ = 1e30f;
-        for (int i = 0; i < 8; ++i) {
-            const glm::vec4 corner =
-                lightToWorld * glm::vec4(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1, 1);
-            lightFloor_ = std::min(lightFloor_, corner.y / corner.w);
-        }
-        // A lookup is pushed out 1.5 texels along the normal and filters with the next texel.
-        shadowMargin_ = 3 * texel;
     }
 
     if (s.occlusionCulling) {
@@ -310,6 +253,7 @@ void FrameGather::Gather(const Scene& scene, const Camera* camera, const Setting
         AddDrawable(mesh, m, world, true, plan);
     });
     opaque_.Emit(plan, plan.opaque);
+    casters_.Emit(plan, plan.casters);
 
     // Transparent copies far to near, merged into runs where neighbours share a mesh.
     std::sort(transparent_.begin(), transparent_.end(),
@@ -325,40 +269,23 @@ void FrameGather::Gather(const Scene& scene, const Camera* camera, const Setting
 
     // Static batches piece by piece. Pieces in view that reach into the shadow map's box look
     // shadows up; the rest are lit as the sun falls, which is what the lookup gives there.
-    // Pieces hidden behind occluders are left out of the view; out of the shadow map only
-    // when all their shadow may fall on is hidden too.
+    // Pieces hidden behind occluders are left out of the view, never out of the shadow map.
     auto seen = [&](const BatchPiece& p) {
         if (!view_.Box(p.bounds) || Occluded(p.bounds, plan.piecesOccluded)) {
             return 0;
         }
-        receivers_.push_back(p.bounds);
         return plan.shadows && light_.Box(p.bounds) ? 2 : 1;
     };
-    auto casts = [&](const BatchPiece& p) {
-        return light_.Box(p.bounds) && !ShadowOccluded(p.bounds, plan.castersOccluded) ? 1 : 0;
-    };
+    auto casts = [&](const BatchPiece& p) { return light_.Box(p.bounds) ? 1 : 0; };
     for (const StaticBatch* b : statics_.batches()) {
         if (view_.Box(b->bounds) && AddPieces(*b, seen, plan.staticOpaque)) {
             plan.objectsInView += b->members;
             ++plan.staticBatchesInView;
         }
-    }
-    // Casters once what may receive their shadows in view is known.
-    receiverFloor_ = 1e30f;
-    for (const Bounds& r : receivers_) {
-        receiverFloor_ = std::min(receiverFloor_, r.min.y);
-    }
-    for (const StaticBatch* b : statics_.batches()) {
         if (plan.shadows && b->castShadows && light_.Box(b->bounds)) {
             AddPieces(*b, casts, plan.staticCasters);
         }
     }
-    for (const Caster& c : movingCasters_) {
-        if (!ShadowOccluded(c.bounds, plan.castersOccluded)) {
-            casters_.Add(c.mesh, Texture::None, c.distance, c.item);
-        }
-    }
-    casters_.Emit(plan, plan.casters);
     // Near to far, with the large batches (ground, water) last: they lie behind everything.
     const glm::vec3 eyeAt = plan.cameraPosition;
     auto order = [eyeAt](const BatchDraw& d) {

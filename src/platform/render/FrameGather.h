@@ -61,19 +61,8 @@ private:
         InstanceData item;
     };
 
-    struct Caster {
-        MeshPtr mesh;
-        Bounds bounds;
-        float distance;
-        InstanceData item;
-    };
-
     void DrawOccluders(const Scene& scene, const Camera& camera, const FramePlan& plan);
     bool Occluded(const Bounds& b, int& count) const;
-    // The box a caster's shadow may fall in, down to `floor`.
-    Bounds ShadowBox(const Bounds& b, float floor) const;
-    // Whether everything the shadow of a caster with bounds `b` may fall on is hidden.
-    bool ShadowOccluded(const Bounds& b, int& count) const;
     void AddDrawable(const MeshPtr& mesh, const Material& material, const glm::mat4& world,
                      bool castShadows, FramePlan& plan);
 
@@ -81,16 +70,10 @@ private:
     ShapeHintFallback hints_;
     GroupSet opaque_, casters_;
     std::vector<Sorted> transparent_;
-    std::vector<Caster> movingCasters_; // waiting for the receivers while culling
-    std::vector<Bounds> receivers_;     // static pieces and meshes in view, not hidden
     // Culling state of the frame being gathered.
     Frustum view_, light_;
     OcclusionBuffer occlusion_;
     bool occlusionOn_ = false; // the buffer holds occluders this frame
-    glm::vec3 sun_{0, 1, 0};   // towards the sun
-    float lightFloor_ = 0;     // the lowest point of the shadow map's box
-    float receiverFloor_ = 0;  // the lowest point of the receivers
-    float shadowMargin_ = 0;   // how far a shadow's lookup reaches past its caster
 };
 
 } // namespace engine

@@ -127,7 +127,6 @@ void Renderer::Render(bool present) {
     stats_.staticBatches = plan.staticBatchesInView;
     stats_.piecesOccluded = plan.piecesOccluded;
     stats_.objectsOccluded = plan.objectsOccluded;
-    stats_.castersOccluded = plan.castersOccluded;
     if (overlay_) {
         overlay_->DrawOverlay(size);
     }

@@ -29,8 +29,6 @@ struct RenderStats {
     // Left out although in view, for lying wholly behind occluders.
     int piecesOccluded = 0;  // pieces of static batches
     int objectsOccluded = 0; // moving meshes
-    // Left out of the shadow map, for throwing shadows only onto what is hidden.
-    int castersOccluded = 0; // static pieces and moving meshes
     glm::ivec2 sceneSize{0}; // resolution the scene was drawn at (after the render scale)
     bool hadCamera = false;
 };
