@@ -4,12 +4,28 @@
 #include <functional>
 #include <map>
 #include <random>
-#include <regex>
+#include <string>
 
 namespace store_test {
 namespace {
 
 using engine::ProgressStore;
+
+// "progress.db.corrupt-" followed by the date as eight digits, a dash and the time as six.
+bool IsSetAsideName(const std::string& name) {
+    const std::string prefix = "progress.db.corrupt-";
+    if (name.size() != prefix.size() + 15 || name.rfind(prefix, 0) != 0) {
+        return false;
+    }
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+        const bool dash = i == prefix.size() + 8;
+        const char c = name[i];
+        if (dash ? c != '-' : (c < '0' || c > '9')) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // A real store file of several pages, closed cleanly.
 void MakeRealStore(const fs::path& file) {
@@ -116,8 +132,7 @@ TEST_P(BadFileTest, IsSetAsideAndAFreshStoreStartsWithANotice) {
     const std::vector<fs::path> aside = SetAsideFiles(file.parent_path());
     ASSERT_FALSE(aside.empty());
     const fs::path moved = aside.front();
-    const std::regex name(R"(progress\.db\.corrupt-\d{8}-\d{6})");
-    EXPECT_TRUE(std::regex_match(moved.filename().string(), name)) << moved;
+    EXPECT_TRUE(IsSetAsideName(moved.filename().string())) << moved;
     EXPECT_EQ(Snapshot(moved), before);
     for (const fs::path& companion : aside) {
         EXPECT_EQ(companion.string().rfind(moved.string(), 0), 0u) << companion;
