@@ -1,6 +1,7 @@
 // Frames per second of the renderer on a city of more than 2,000 meshes at 1280 × 720, and the
 // process's peak memory. Runs in a window, or without a display with SDL_VIDEODRIVER=offscreen.
 #include "BenchCity.h"
+#include "BenchWindow.h"
 #include "InstructionCount.h"
 #include "ProcessUsage.h"
 #include "platform/render/MeshRenderer.h"
@@ -16,30 +17,21 @@ namespace {
 using namespace engine;
 
 void RenderCity(benchmark::State& state, bool staticCity) {
-    WindowOptions options;
-    options.width = 1280;
-    options.height = 720;
-    options.vsync = false;
-    WindowResult opened = OpenWindow(options);
-    if (!opened.window) {
-        state.SkipWithError(opened.error.c_str());
+    const std::unique_ptr<Window> window = bench::OpenBenchWindow(state);
+    if (!window) {
         return;
     }
     Runtime runtime;
-    Renderer renderer(runtime, *opened.window);
+    Renderer renderer(runtime, *window);
     renderer.SetQualityLevel(static_cast<int>(state.range(0)));
     runtime.AddService(renderer);
     runtime.scenes().Register(0, "City",
                               [staticCity](Scene& s) { bench::BuildBenchCity(s, staticCity); });
     runtime.scenes().OpenNow(0);
-    // Shaders, batches and buffers are made in the first frames (the software renderer
-    // compiles a shader variant the first time a draw needs it).
-    for (int i = 0; i < 10; ++i) {
-        runtime.Frame(1.0 / 30);
-    }
+    bench::WarmUp(runtime, 10);
     bench::StartCounting();
     for (auto _ : state) {
-        opened.window->PumpEvents();
+        window->PumpEvents();
         runtime.Frame(1.0 / 30);
     }
     bench::StopCounting();

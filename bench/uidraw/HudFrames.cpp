@@ -1,5 +1,6 @@
 #include "HudFrames.h"
 
+#include "BenchWindow.h"
 #include "InstructionCount.h"
 #include "ProcessUsage.h"
 #include "platform/render/Renderer.h"
@@ -23,15 +24,12 @@ void OverlayCounters(benchmark::State& state, const UiOverlay& overlay) {
 
 void RunHudFrames(benchmark::State& state, bool ui, bool timed,
                   const std::function<void(Scene&)>& build, const std::function<void()>& more) {
-    WindowOptions options;
-    options.vsync = false;
-    WindowResult opened = OpenWindow(options);
-    if (!opened.window) {
-        state.SkipWithError(opened.error.c_str());
+    const std::unique_ptr<Window> window = OpenBenchWindow(state);
+    if (!window) {
         return;
     }
     Runtime runtime;
-    Renderer renderer(runtime, *opened.window);
+    Renderer renderer(runtime, *window);
     renderer.SetQualityLevel(3);
     runtime.AddService(renderer);
     UiOverlaySettings settings;
@@ -42,16 +40,12 @@ void RunHudFrames(benchmark::State& state, bool ui, bool timed,
     }
     runtime.scenes().Register(0, "Bench", build);
     runtime.scenes().OpenNow(0);
-    // Shaders, batches, buffers and glyphs are made in the first frames (the software renderer
-    // compiles a shader variant the first time a draw needs it).
-    for (int i = 0; i < 10; ++i) {
-        runtime.Frame(1.0 / 30);
-    }
+    WarmUp(runtime, 10);
     double passMs = 0, gatherMs = 0;
     StartCounting();
     const double cpuBefore = ProcessCpuMs();
     for (auto _ : state) {
-        opened.window->PumpEvents();
+        window->PumpEvents();
         runtime.Frame(1.0 / 30);
         passMs += overlay.stats().passMilliseconds;
         gatherMs += overlay.stats().gatherMilliseconds;

@@ -1,6 +1,7 @@
 // The world's costs: building it from world.json, and drawing it at 1280 x 720 while a bus
 // drives through the city among the traffic (frames per second and peak memory). Runs in a
 // window, or without a display with SDL_VIDEODRIVER=offscreen.
+#include "BenchWindow.h"
 #include "InstructionCount.h"
 #include "ProcessUsage.h"
 #include "content/world/BusVisuals.h"
@@ -39,19 +40,14 @@ void BM_BuildWorld(benchmark::State& state) {
 
 // The bus drives east along the avenue through the middle of town, in its kerbside lane.
 void BM_DriveThroughTown(benchmark::State& state) {
-    engine::WindowOptions options;
-    options.width = 1280;
-    options.height = 720;
-    options.vsync = false;
-    engine::WindowResult opened = engine::OpenWindow(options);
-    if (!opened.window) {
-        state.SkipWithError(opened.error.c_str());
+    const std::unique_ptr<engine::Window> window = bench::OpenBenchWindow(state);
+    if (!window) {
         return;
     }
     engine::Runtime runtime;
     engine::PhysicsWorld physics(runtime);
     runtime.AddService(physics);
-    engine::Renderer renderer(runtime, *opened.window);
+    engine::Renderer renderer(runtime, *window);
     renderer.SetQualityLevel(static_cast<int>(state.range(0)));
     runtime.AddService(renderer);
     engine::GameObject* bus = nullptr;
@@ -81,15 +77,13 @@ void BM_DriveThroughTown(benchmark::State& state) {
         rig.main->GetComponent<engine::Camera>()->farClip = 250;
     });
     runtime.scenes().OpenNow(0);
-    // Three seconds to settle and make the batches, shaders and buffers: the parked cars come
-    // to rest and fall asleep after two, as they do at the start of a mission.
-    for (int i = 0; i < 90; ++i) {
-        runtime.Frame(1.0 / 30);
-    }
+    // Three seconds: the parked cars come to rest and fall asleep after two, as they do at the
+    // start of a mission.
+    bench::WarmUp(runtime, 90);
     bench::StartCounting();
     const double cpuBefore = bench::ProcessCpuMs();
     for (auto _ : state) {
-        opened.window->PumpEvents();
+        window->PumpEvents();
         runtime.Frame(1.0 / 30);
     }
     bench::StopCounting();
