@@ -42,6 +42,7 @@ public:
             const bool ground = name.rfind("world ground", 0) == 0;
             const bool flat = ground || name.rfind("world asphalt", 0) == 0 ||
                               name.rfind("world rough", 0) == 0 ||
+                              name.rfind("world pavement", 0) == 0 ||
                               name.rfind("world paint", 0) == 0;
             if (!flat || !r->mesh) {
                 continue;

@@ -99,7 +99,7 @@ void Pavement(WorldBuild& w, const BlockFrame& b, Random& random) {
             for (float z = lo.y; z < hi.y - 0.01f; z += 64) {
                 const glm::vec2 a{x, z}, e{std::min(x + 64, hi.x), std::min(z + 64, hi.y)};
                 const glm::vec2 m = 0.5f * (a + e), s = e - a;
-                w.kits.At(m, Finish::Rough)
+                w.kits.At(m, Finish::Pavement)
                     .Box({m.x, 0.5f * kKerbTop, m.y}, {s.x, kKerbTop, s.y}, palette::kPavement);
             }
         }
@@ -131,7 +131,7 @@ void Pavement(WorldBuild& w, const BlockFrame& b, Random& random) {
                         const float heading = HeadingOf(d) + 90;
                         w.Solid(b.name + " pavement", {m.x, 0.5f * kKerbTop, m.y},
                                 {end - start, kKerbTop, sw}, heading);
-                        w.kits.At(m, Finish::Rough)
+                        w.kits.At(m, Finish::Pavement)
                             .Box({m.x, 0.5f * kKerbTop, m.y}, {end - start, kKerbTop, sw},
                                  palette::kPavement, heading);
                     }

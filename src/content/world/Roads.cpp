@@ -114,7 +114,7 @@ void Pavement(WorldBuild& w, const RoadEdge& e, float a, float b) {
     const std::vector<glm::vec2> line = Stretch(e, a, b);
     for (const auto& piece : SplitPolyline(line, 40)) {
         const glm::vec2 mid = 0.5f * (piece.front() + piece.back());
-        MeshKit& rough = w.kits.At(mid, Finish::Rough);
+        MeshKit& rough = w.kits.At(mid, Finish::Pavement);
         for (float side : {-1.0f, 1.0f}) {
             const float inner = e.halfWidth, outer = e.halfWidth + sw;
             // The kerb's face looks towards the road.
@@ -165,7 +165,8 @@ void Median(WorldBuild& w, const RoadEdge& e, float a, float b) {
     const bool barrier = e.desc.kind == "highway";
     for (const auto& piece : SplitPolyline(line, 40)) {
         const glm::vec2 mid = 0.5f * (piece.front() + piece.back());
-        MeshKit& rough = kits.At(mid, Finish::Rough);
+        // A barrier casts a shadow worth drawing; a kerbed strip of grass does not.
+        MeshKit& rough = kits.At(mid, barrier ? Finish::Rough : Finish::Pavement);
         if (barrier) {
             // A concrete barrier down the middle on a strip of paved shoulder.
             w.kits.At(mid, Finish::Paint)

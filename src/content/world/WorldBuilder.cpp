@@ -39,6 +39,7 @@ Look LookOf(Finish f) {
         break;
     case Finish::Asphalt:
     case Finish::Ground:
+    case Finish::Pavement:
         look.texture = engine::Texture::Grain;
         look.castShadows = false;
         break;
@@ -61,6 +62,8 @@ const char* NameOf(Finish f) {
         return "ground";
     case Finish::Rough:
         return "rough";
+    case Finish::Pavement:
+        return "pavement";
     case Finish::Detail:
         return "detail";
     case Finish::Far:

@@ -22,7 +22,10 @@ enum class Finish {
     Paint,   // flat paint on roads and squares: plain colours, no shadows
     Asphalt, // roads: grainy, no shadows
     Ground,  // grass, concrete yards: grainy, no shadows
-    Rough,   // grainy solids that cast shadows: kerbs, quay walls, barriers
+    Rough,   // grainy solids that cast shadows: quay walls, barriers
+    Pavement, // pavements and their kerbs: grainy, no shadows (a kerb's shadow is about a
+              // shadow texel wide and would only flicker, and the slabs' tops would fill the
+              // shadow map)
     Detail,  // small solids (trees, lamps, benches) and detailed buildings: drawn only near
              // the camera
     Far,     // the plain stand-ins of detailed buildings: drawn only away from the camera
