@@ -18,19 +18,19 @@ class DetailDistance;
 
 // The ways static world geometry is drawn; each has its own merged meshes.
 enum class Finish {
-    Solid,   // buildings, props: plain colours, casting shadows
-    Paint,   // flat paint on roads and squares: plain colours, no shadows
-    Asphalt, // roads: grainy, no shadows
-    Ground,  // grass, concrete yards: grainy, no shadows
-    Rough,   // grainy solids that cast shadows: quay walls, barriers
+    Solid,    // buildings, props: plain colours, casting shadows
+    Paint,    // flat paint on roads and squares: plain colours, no shadows
+    Asphalt,  // roads: grainy, no shadows
+    Ground,   // grass, concrete yards: grainy, no shadows
+    Rough,    // grainy solids that cast shadows: quay walls, barriers
     Pavement, // pavements and their kerbs: grainy, no shadows (a kerb's shadow is about a
               // shadow texel wide and would only flicker, and the slabs' tops would fill the
               // shadow map)
-    Detail,  // small solids (trees, lamps, benches) and detailed buildings: drawn only near
-             // the camera
-    Far,     // the plain stand-ins of detailed buildings: drawn only away from the camera
-    Facade,  // window bands, piers and awnings of detailed buildings: near only, no shadows
-    Clutter, // lamps, benches, posts and the like: near only, no shadows
+    Detail,   // small solids (trees, lamps, benches) and detailed buildings: drawn only near
+              // the camera
+    Far,      // the plain stand-ins of detailed buildings: drawn only away from the camera
+    Facade,   // window bands, piers and awnings of detailed buildings: near only, no shadows
+    Clutter,  // lamps, benches, posts and the like: near only, no shadows
 };
 
 // Static geometry gathered per 64 m cell of the ground (the renderer batches by the same
