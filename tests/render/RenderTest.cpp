@@ -299,31 +299,32 @@ TEST_F(RenderTest, EveryQualityLevelDrawsAtItsRenderScale) {
     }
 }
 
-// Dropping mipmap levels softens a texture seen close up: its edges spread over more pixels.
+// Dropping mipmap levels coarsens a texture seen close up: with one texel per lookup it
+// changes between fewer neighbouring pixels.
 TEST_F(RenderTest, MipmapLimitDropsTextureDetail) {
     Open([](Scene& s) {
-        MeshRenderer& wall = Put(s, "checks", UnitBox(), {0, 0, -3}, {6, 4, 0.2f}, {1, 1, 1, 1});
-        wall.material.texture = Texture::Checker;
+        MeshRenderer& wall = Put(s, "grain", UnitBox(), {0, 0, -1.5f}, {6, 4, 0.2f}, {1, 1, 1, 1});
+        wall.material.texture = Texture::Grain;
         Eye(s, {0, 0, 0}, {0, 0, -1});
     });
-    auto sharpness = [&](int limit) {
+    auto detail = [&](int limit) {
         renderer().SetMipmapLimit(limit);
         const Image img = Shot();
-        float sum = 0;
-        for (int x = 1; x < kWidth; ++x) {
-            const float d =
-                glm::length(Colour(img, x, kHeight / 2) - Colour(img, x - 1, kHeight / 2));
-            sum += d * d;
+        int changes = 0;
+        for (int y = kHeight / 4; y < 3 * kHeight / 4; y += 8) {
+            for (int x = 1; x < kWidth; ++x) {
+                changes += Colour(img, x, y) != Colour(img, x - 1, y);
+            }
         }
-        return sum;
+        return changes;
     };
-    const float full = sharpness(0), half = sharpness(1), quarter = sharpness(2);
+    const int full = detail(0), half = detail(1), quarter = detail(2);
     EXPECT_GT(full, half * 1.2f);
     EXPECT_GT(half, quarter * 1.2f);
     EXPECT_EQ(renderer().mipmapLimit(), 2);
     renderer().SetMipmapLimit(7);
     EXPECT_EQ(renderer().mipmapLimit(), 2);
-    EXPECT_FLOAT_EQ(sharpness(0), full) << "back to full detail";
+    EXPECT_EQ(detail(0), full) << "back to full detail";
 }
 
 TEST_F(RenderTest, ScreenshotsHoldTheFrame) {

@@ -136,16 +136,20 @@ void GlBackend::EnsureTextures(int mipmapLimit) {
         texturesMade_ = true;
         glGenTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
         for (int k = 0; k < kTextureKinds; ++k) {
-            const Image img = MakeTextureImage(static_cast<Texture>(k));
+            const Texture kind = static_cast<Texture>(k);
+            const Image img = MakeTextureImage(kind, TextureSize(kind));
             glBindTexture(GL_TEXTURE_2D, textures_[static_cast<std::size_t>(k)]);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA,
                          GL_UNSIGNED_BYTE, img.rgba.data());
             glGenerateMipmap(GL_TEXTURE_2D);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-            // One mip level per lookup: half the cost of blending two on software renderers.
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            // One texel of one mip level per lookup: on a software renderer blending four costs
+            // about a sixth of the town's frame. The textures are soft or made of wide bands,
+            // and the grain is drawn at twice the others' size, so texels seen up close stay
+            // small enough not to show.
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         }
     }
     if (mipmapLimit != mipmapLimit_) {

@@ -66,4 +66,8 @@ Image MakeTextureImage(Texture kind, int size) {
     return img;
 }
 
+int TextureSize(Texture kind) {
+    return kind == Texture::Grain ? 512 : 256;
+}
+
 } // namespace engine
