@@ -12,6 +12,7 @@
 #include "platform/render/Window.h"
 
 #include <array>
+#include <vector>
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -139,8 +140,20 @@ void GlBackend::EnsureTextures(int mipmapLimit) {
             const Texture kind = static_cast<Texture>(k);
             const Image img = MakeTextureImage(kind, TextureSize(kind));
             glBindTexture(GL_TEXTURE_2D, textures_[static_cast<std::size_t>(k)]);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA,
-                         GL_UNSIGNED_BYTE, img.rgba.data());
+            // The textures are grey: one byte a texel, read back as (l, l, l, 1), a quarter of
+            // the memory each lookup touches.
+            std::vector<std::uint8_t> grey(img.rgba.size() / 4);
+            for (std::size_t i = 0; i < grey.size(); ++i) {
+                grey[i] = img.rgba[i * 4];
+            }
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, img.width, img.height, 0, GL_RED,
+                         GL_UNSIGNED_BYTE, grey.data());
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+            const GLint swizzle[4] = {GL_RED, GL_RED, GL_RED, GL_ONE};
+            for (int c = 0; c < 4; ++c) {
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + c, swizzle[c]);
+            }
             glGenerateMipmap(GL_TEXTURE_2D);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
