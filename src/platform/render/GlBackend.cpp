@@ -12,9 +12,9 @@
 #include "platform/render/Window.h"
 
 #include <array>
-#include <vector>
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
+#include <vector>
 
 namespace engine {
 
