@@ -1,19 +1,20 @@
 #include "platform/render/MeshRenderer.h"
 
+#include "platform/scene/SwapRemoveList.h"
+
 namespace engine {
 
 namespace {
 std::uint64_t g_nextSerial = 1;
 
-std::vector<MeshRenderer*>& Registry() {
-    static std::vector<MeshRenderer*> all;
+SwapRemoveList<MeshRenderer>& Registry() {
+    static SwapRemoveList<MeshRenderer> all;
     return all;
 }
 } // namespace
 
 MeshRenderer::MeshRenderer() : serial_(g_nextSerial++) {
-    registryIndex_ = Registry().size();
-    Registry().push_back(this);
+    Registry().Join(this, registryIndex_);
 }
 
 MeshRenderer::MeshRenderer(MeshPtr m, Material mat, bool stat) : MeshRenderer() {
@@ -23,16 +24,11 @@ MeshRenderer::MeshRenderer(MeshPtr m, Material mat, bool stat) : MeshRenderer() 
 }
 
 MeshRenderer::~MeshRenderer() {
-    auto& all = Registry();
-    // Swap-remove: the last renderer takes this one's slot.
-    MeshRenderer* last = all.back();
-    all[registryIndex_] = last;
-    last->registryIndex_ = registryIndex_;
-    all.pop_back();
+    Registry().Leave(registryIndex_, &MeshRenderer::registryIndex_);
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::All() {
-    return Registry();
+    return Registry().items();
 }
 
 } // namespace engine

@@ -1,19 +1,19 @@
 #include "platform/render/Occluder.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SwapRemoveList.h"
 
 namespace engine {
 
 namespace {
-std::vector<Occluder*>& Registry() {
-    static std::vector<Occluder*> all;
+SwapRemoveList<Occluder>& Registry() {
+    static SwapRemoveList<Occluder> all;
     return all;
 }
 } // namespace
 
 Occluder::Occluder() {
-    registryIndex_ = Registry().size();
-    Registry().push_back(this);
+    Registry().Join(this, registryIndex_);
 }
 
 Occluder::Occluder(glm::vec3 c, glm::vec3 s) : Occluder() {
@@ -22,12 +22,7 @@ Occluder::Occluder(glm::vec3 c, glm::vec3 s) : Occluder() {
 }
 
 Occluder::~Occluder() {
-    auto& all = Registry();
-    // Swap-remove: the last occluder takes this one's slot.
-    Occluder* last = all.back();
-    all[registryIndex_] = last;
-    last->registryIndex_ = registryIndex_;
-    all.pop_back();
+    Registry().Leave(registryIndex_, &Occluder::registryIndex_);
 }
 
 const Occluder::Placement& Occluder::placement() const {
@@ -46,7 +41,7 @@ const Occluder::Placement& Occluder::placement() const {
 }
 
 const std::vector<Occluder*>& Occluder::All() {
-    return Registry();
+    return Registry().items();
 }
 
 } // namespace engine
