@@ -89,12 +89,15 @@ void OcclusionBuffer::Begin(const glm::mat4& view, const glm::mat4& projection, 
     std::fill(levels_[0].inverseDepth.begin(), levels_[0].inverseDepth.end(), 0.0f);
 }
 
+glm::vec2 OcclusionBuffer::PixelOf(glm::vec3 eye) const {
+    return (glm::vec2(eye.x, eye.y) * scale_ / -eye.z * 0.5f + 0.5f) * glm::vec2(kWidth, kHeight);
+}
+
 bool OcclusionBuffer::AddBox(const glm::mat4& localToWorld, glm::vec3 centre, glm::vec3 size) {
     // Corner i has its x, y, z at the high side where bits 0, 1, 2 of i are set.
     std::array<glm::vec3, 8> eye; // view space
     std::array<glm::vec2, 8> pixel;
     float farthest = 0;
-    float nearest = 0; // 1 / farthest: what the box's farthest corner allows
     const glm::mat4 toView = view_ * localToWorld;
     for (int i = 0; i < 8; ++i) {
         const glm::vec3 local =
@@ -105,10 +108,9 @@ bool OcclusionBuffer::AddBox(const glm::mat4& localToWorld, glm::vec3 centre, gl
             return false;
         }
         farthest = std::max(farthest, depth);
-        nearest = 1 / farthest;
-        pixel[i] = (glm::vec2(eye[i].x, eye[i].y) * scale_ / depth * 0.5f + 0.5f) *
-                   glm::vec2(kWidth, kHeight);
+        pixel[i] = PixelOf(eye[i]);
     }
+    const float nearest = 1 / farthest; // as 1 / depth: what the box's farthest corner allows
 
     // The faces turned to the eye, each as its plane's 1/depth over the pixels.
     static constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
@@ -216,8 +218,7 @@ bool OcclusionBuffer::MayBeVisible(const Bounds& box) const {
         if (!(depth >= near_)) {
             return true;
         }
-        const glm::vec2 pixel =
-            (glm::vec2(v.x, v.y) * scale_ / depth * 0.5f + 0.5f) * glm::vec2(kWidth, kHeight);
+        const glm::vec2 pixel = PixelOf(v);
         if (!std::isfinite(pixel.x) || !std::isfinite(pixel.y)) {
             return true;
         }

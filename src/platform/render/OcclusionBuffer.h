@@ -46,6 +46,8 @@ private:
         int x0, y0, x1, y1; // pixels of the finest level, inclusive
     };
     static int Index(const Level& l, int x, int y) { return y * l.width + x; }
+    // Where a view-space point in front of the eye falls on the finest level, in pixels.
+    glm::vec2 PixelOf(glm::vec3 eye) const;
     // Whether the part of texel (x, y) of level k inside `r` is all nearer than `limit`, given
     // as 1 / depth.
     bool Hidden(std::size_t k, int x, int y, const Rect& r, float limit) const;
