@@ -16,7 +16,6 @@ namespace brindor::world {
 namespace {
 
 constexpr float kFloor = 3.2f;
-constexpr float kKerbTop = 0.15f;
 
 glm::vec2 Facing(const std::string& side) {
     if (side == "north") {
@@ -280,7 +279,7 @@ void DepotBlock(WorldBuild& w, const BlockFrame& b, Random&) {
     const glm::vec2 lo = b.innerMin(), hi = b.innerMax(), c = b.centre();
     // The yard: asphalt with painted bays.
     w.kits.At(c, Finish::Asphalt)
-        .Quad(b.min, {b.max.x, b.min.y}, b.max, {b.min.x, b.max.y}, 0.03f, palette::kAsphalt * 1.1f,
+        .Quad(b.min, {b.max.x, b.min.y}, b.max, {b.min.x, b.max.y}, kLotY, palette::kAsphalt * 1.1f,
               6);
     MeshKit& kit = w.kits.At(c, Finish::Solid);
     MeshKit& paint = w.kits.At(c, Finish::Paint);
@@ -426,7 +425,7 @@ void HotelBlock(WorldBuild& w, const BlockFrame& b, Random& random) {
 void BusStationBlock(WorldBuild& w, const BlockFrame& b, Random&) {
     const glm::vec2 lo = b.innerMin(), hi = b.innerMax(), c = b.centre();
     w.kits.At(c, Finish::Asphalt)
-        .Quad(b.min, {b.max.x, b.min.y}, b.max, {b.min.x, b.max.y}, 0.03f,
+        .Quad(b.min, {b.max.x, b.min.y}, b.max, {b.min.x, b.max.y}, kLotY,
               palette::kAsphalt * 1.15f, 6);
     MeshKit& kit = w.kits.At(c, Finish::Solid);
     MeshKit& paint = w.kits.At(c, Finish::Paint);
@@ -484,7 +483,7 @@ void YardBlock(WorldBuild& w, const BlockFrame& b, Random& random) {
     const glm::vec2 lo = b.innerMin(), hi = b.innerMax(), c = b.centre();
     const glm::vec2 front = Facing(b.use ? b.use->facing : "south");
     w.kits.At(c, Finish::Asphalt)
-        .Quad(b.min, {b.max.x, b.min.y}, b.max, {b.min.x, b.max.y}, 0.03f, palette::kYardConcrete,
+        .Quad(b.min, {b.max.x, b.min.y}, b.max, {b.min.x, b.max.y}, kLotY, palette::kYardConcrete,
               6);
     // A shed along the back, racks of crates down one side, lamps.
     MeshKit& kit = w.kits.At(c, Finish::Solid);

@@ -12,8 +12,6 @@ namespace brindor::world {
 
 namespace {
 
-constexpr float kKerbTop = 0.15f;
-
 // The edge leaving a node in (about) a direction, or -1.
 int EdgeToward(const RoadNetwork& roads, int node, glm::vec2 dir) {
     if (node < 0) {

@@ -125,13 +125,11 @@ float KerbFrom(const RoadNetwork& roads, int node, glm::vec2 dir) {
     return 6.0f;
 }
 
-// What the paving lays solidly over the ground, at the heights the builders lay it: the
+// What the paving lays solidly over the ground, at the heights the builders lay it at: the
 // blocks' kerbed slabs (or, on lots crossed by their own lanes, the lot's asphalt), the
 // carriageways of straight roads, the junctions, and the districts laid on concrete or
 // asphalt. Curved roads and roadside pavements leave the grass as it is.
 std::vector<GroundCover> PavedCovers(const WorldData& data, const RoadNetwork& roads) {
-    constexpr float kSlabTop = 0.15f, kLotTop = 0.03f, kRoadTop = 0.04f, kJunctionTop = 0.045f,
-                    kDistrictTop = 0.015f;
     std::vector<GroundCover> out;
     auto block = [&](glm::vec2 lo, glm::vec2 hi, const BlockUse* use) {
         if (hi.x <= lo.x || hi.y <= lo.y) {
@@ -140,9 +138,9 @@ std::vector<GroundCover> PavedCovers(const WorldData& data, const RoadNetwork& r
         const bool lot =
             use && (use->use == "depot" || use->use == "busstation" || use->use == "yard");
         if (lot) {
-            out.push_back({Corners(lo, hi), kLotTop, false});
+            out.push_back({Corners(lo, hi), kLotY, false});
         } else if (!RoadThrough(roads, lo, hi)) {
-            out.push_back({Corners(lo, hi), kSlabTop, true});
+            out.push_back({Corners(lo, hi), kKerbTop, true});
         }
     };
     for (const BlockUse& u : data.blocks) {
@@ -187,19 +185,19 @@ std::vector<GroundCover> PavedCovers(const WorldData& data, const RoadNetwork& r
                               });
         if (straight) {
             const glm::vec2 side = right * e.halfWidth;
-            out.push_back({{a - side, b - side, b + side, a + side}, kRoadTop, false});
+            out.push_back({{a - side, b - side, b + side, a + side}, kRoadY, false});
         }
     }
     for (std::size_t n = 0; n < roads.nodes().size(); ++n) {
         std::vector<glm::vec2> outline = roads.JunctionOutline(static_cast<int>(n));
         if (outline.size() >= 3) {
-            out.push_back({std::move(outline), kJunctionTop, false});
+            out.push_back({std::move(outline), kJunctionY, false});
         }
     }
     for (const DistrictDesc& d : data.districts) {
         if (d.surface != "grass") {
             for (const GroundRect& t : DistrictTiles(data, d)) {
-                out.push_back({Corners(t.min, t.max), kDistrictTop, false});
+                out.push_back({Corners(t.min, t.max), kDistrictY, false});
             }
         }
     }
@@ -294,7 +292,7 @@ void BuildGround(WorldBuild& w) {
         for (const GroundRect& t : DistrictTiles(data, d)) {
             const glm::vec2 a = t.min, b = t.max;
             w.kits.At(0.5f * (a + b), Finish::Ground)
-                .Quad(a, {b.x, a.y}, b, {a.x, b.y}, 0.015f, colour, 5);
+                .Quad(a, {b.x, a.y}, b, {a.x, b.y}, kDistrictY, colour, 5);
         }
     }
 

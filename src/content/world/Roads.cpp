@@ -11,8 +11,6 @@ namespace brindor::world {
 
 namespace {
 
-constexpr float kRoadY = 0.04f;
-constexpr float kJunctionY = 0.045f;
 constexpr float kPaintY = 0.055f;
 
 glm::vec2 RightOf(glm::vec2 d) {

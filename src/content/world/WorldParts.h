@@ -16,6 +16,14 @@ namespace brindor::world {
 
 class DetailDistance;
 
+// Heights above the ground of the surfaces laid over it, in metres: shared by the builders that
+// lay them and by the ground, which leaves out the grass they hide.
+inline constexpr float kKerbTop = 0.15f;    // blocks' pavements
+inline constexpr float kRoadY = 0.04f;      // carriageways
+inline constexpr float kJunctionY = 0.045f; // junctions
+inline constexpr float kLotY = 0.03f;       // the depot's, bus station's and yard's lots
+inline constexpr float kDistrictY = 0.015f; // districts laid on concrete or asphalt
+
 // The ways static world geometry is drawn; each has its own merged meshes.
 enum class Finish {
     Solid,    // buildings, props: plain colours, casting shadows
