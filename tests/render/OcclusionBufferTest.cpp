@@ -66,6 +66,36 @@ TEST(OcclusionBuffer, HidesOnlyWhatLiesWhollyBehindTheWall) {
     }
 }
 
+// The wall's face, 19.5 m away, spans about -0.5..0.5 across the screen and -0.18..0.71 up it
+// (normalised device coordinates): what lies on the far plane, like the sky, is hidden only
+// where all of a rectangle and a pixel round it fall inside, and only up to `farthest`.
+TEST(OcclusionBuffer, CoversTheFarPlaneOnlyWhollyInsideTheWall) {
+    OcclusionBuffer buffer;
+    buffer.Begin(View(), Projection(), kNear);
+    EXPECT_FALSE(buffer.Covered({-0.2f, 0}, {0.2f, 0.4f}, 500)) << "nothing drawn yet";
+    AddWall(buffer);
+    buffer.Finish();
+    struct Rect {
+        const char* name;
+        glm::vec2 lo, hi;
+        float farthest;
+        bool covered;
+    };
+    const Rect cases[] = {
+        {"inside", {-0.2f, 0}, {0.2f, 0.4f}, 500, true},
+        {"the whole face but its rim", {-0.46f, -0.14f}, {0.46f, 0.67f}, 500, true},
+        {"within a pixel of the side", {0.3f, 0}, {0.495f, 0.4f}, 500, false},
+        {"over the top", {-0.2f, 0.5f}, {0.2f, 0.75f}, 500, false},
+        {"under the foot", {-0.2f, -0.3f}, {0.2f, 0}, 500, false},
+        {"beside it", {0.6f, 0}, {0.8f, 0.4f}, 500, false},
+        {"nearer than the wall", {-0.2f, 0}, {0.2f, 0.4f}, 15, false},
+        {"just past the wall", {-0.2f, 0}, {0.2f, 0.4f}, 21, true},
+    };
+    for (const Rect& c : cases) {
+        EXPECT_EQ(buffer.Covered(c.lo, c.hi, c.farthest), c.covered) << c.name;
+    }
+}
+
 TEST(OcclusionBuffer, NothingIsHiddenWithoutOccluders) {
     OcclusionBuffer buffer;
     buffer.Begin(View(), Projection(), kNear);

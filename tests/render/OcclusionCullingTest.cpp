@@ -4,6 +4,7 @@
 #include "RenderFixture.h"
 #include "platform/render/FrameGather.h"
 #include "platform/render/Occluder.h"
+#include "platform/render/SkyDome.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -80,6 +81,57 @@ TEST(OcclusionCulling, HiddenThingsLeaveTheViewButStillCastShadows) {
     gather.Gather(rt.scene(), eye, settings, plan);
     EXPECT_EQ(plan.piecesOccluded + plan.objectsOccluded, 0);
     EXPECT_EQ(Copies(plan.opaque), 2u);
+}
+
+bool Lists(const std::vector<std::uint32_t>& patches, int ring, int segment) {
+    return std::find(patches.begin(), patches.end(),
+                     static_cast<std::uint32_t>(ring * SkyDome::kSegments + segment)) !=
+           patches.end();
+}
+
+// A wall 20 m ahead, seen from 2 m up, hides the sky from 6 degrees below the horizon to 22
+// above it, 27 degrees either side of straight ahead: the patch of the dome from 4 to 8 degrees
+// up and from straight ahead (-Z) to 11 degrees left of it (ring 6, segment 16) is left out, but
+// only with culling on, only up to the far plane (beyond it the wall is not drawn) and only for
+// cameras that draw a sky. The one from 30 to 45 degrees up, above the wall, stays.
+TEST(OcclusionCulling, TheSkyBehindOccludersIsLeftOut) {
+    Runtime rt;
+    Camera* eye = nullptr;
+    rt.scenes().Register(0, "sky", [&](Scene& s) {
+        s.CreateObject("wall").AddComponent<Occluder>(glm::vec3(0, 5, -20), glm::vec3(20, 10, 1));
+        eye = &Eye(s, {0, 2, 0}, {0, 2, -20});
+    });
+    rt.scenes().OpenNow(0);
+    FrameGather::Settings settings;
+    settings.outputSize = {320, 180};
+    settings.sky = &SkyPresets().front();
+    settings.quality = &QualityPresets()[3];
+    ASSERT_EQ(SkyDome::kElevations[6], 4.0f);
+    ASSERT_EQ(SkyDome::kElevations[10], 30.0f);
+    struct Case {
+        const char* name;
+        bool culling;
+        float farClip;
+        bool drawSky;
+        bool behindListed;
+    };
+    const Case cases[] = {
+        {"culling on", true, 500, true, false},
+        {"culling off", false, 500, true, true},
+        {"the wall beyond the far plane", true, 18, true, true},
+        {"a camera without a sky", true, 500, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.occlusionCulling = c.culling;
+        eye->farClip = c.farClip;
+        eye->drawSky = c.drawSky;
+        FrameGather gather;
+        FramePlan plan;
+        gather.Gather(rt.scene(), eye, settings, plan);
+        EXPECT_EQ(Lists(plan.skyPatches, 6, 16), c.behindListed);
+        EXPECT_EQ(Lists(plan.skyPatches, 10, 16), c.drawSky);
+    }
 }
 
 // Streets of buildings with things behind them, beside them, above them and past their

@@ -4,6 +4,7 @@
 #include "platform/render/Frustum.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Occluder.h"
+#include "platform/render/SkyDome.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -181,6 +182,7 @@ void FrameGather::Gather(const Scene& scene, const Camera* camera, const Setting
     plan.casters.clear();
     plan.staticOpaque.clear();
     plan.staticCasters.clear();
+    plan.skyPatches.clear();
     plan.objectsInView = 0;
     plan.staticBatchesInView = 0;
     plan.piecesOccluded = 0;
@@ -236,6 +238,17 @@ void FrameGather::Gather(const Scene& scene, const Camera* camera, const Setting
 
     if (s.occlusionCulling) {
         DrawOccluders(scene, *camera, plan);
+    }
+
+    if (plan.drawSky) {
+        // Only occluders nearer than the far plane stand for something drawn: past it the sky
+        // shows.
+        SkyPatchesInSight(
+            plan.projection * glm::mat4(glm::mat3(plan.view)),
+            [&](glm::vec2 lo, glm::vec2 hi) {
+                return occlusionOn_ && occlusion_.Covered(lo, hi, plan.viewDistance);
+            },
+            plan.skyPatches);
     }
 
     opaque_.Reset();

@@ -81,6 +81,9 @@ struct FramePlan {
     std::vector<InstanceData> instances;
     std::vector<InstanceRun> opaque, transparent, casters;
     std::vector<BatchDraw> staticOpaque, staticCasters;
+    // The sky dome's patches to draw (see SkyDome.h): those in view and not wholly behind
+    // occluders. Empty when the camera draws no sky.
+    std::vector<std::uint32_t> skyPatches;
 
     int objectsInView = 0;
     int staticBatchesInView = 0;

@@ -72,6 +72,8 @@ public:
         }
         glDeleteProgram(depthProgram_);
         glDeleteProgram(skyProgram_);
+        glDeleteBuffers(2, skyBuffers_.data());
+        glDeleteVertexArrays(1, &skyVao_);
         glDeleteProgram(upscaleProgram_);
         glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
         scene_.Free();
@@ -123,7 +125,11 @@ private:
     GLint depthViewProjection_ = -1;
     GLuint skyProgram_ = 0;
     GLuint upscaleProgram_ = 0;
-    MeshPtr skyDome_, sunDisc_;
+    // The sky dome (see SkyDome.h): its corners, and the patches of this frame as indices.
+    GLuint skyVao_ = 0;
+    std::array<GLuint, 2> skyBuffers_{}; // vertices, indices
+    std::vector<std::uint32_t> skyDomeIndices_, skyIndices_;
+    MeshPtr sunDisc_;
     std::array<GLuint, kTextureKinds> textures_{};
     bool texturesMade_ = false;
     int mipmapLimit_ = -1;
@@ -308,8 +314,18 @@ void GlBackend::DrawOpaque(const FramePlan& plan, BackendCounts& counts) {
 void GlBackend::DrawSky(const FramePlan& plan, BackendCounts& counts) {
     if (!skyProgram_) {
         skyProgram_ = LinkProgram(header_, glsl::SkyVertex(), glsl::SkyFragment());
-        skyDome_ = MakeMesh(SkyDomeData(), "sky dome");
         sunDisc_ = MakeMesh(SunDiscData(), "sun disc");
+        MeshData dome = SkyDomeData();
+        skyDomeIndices_ = std::move(dome.indices);
+        glGenVertexArrays(1, &skyVao_);
+        glGenBuffers(2, skyBuffers_.data());
+        glBindVertexArray(skyVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, skyBuffers_[0]);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(dome.vertices.size() * sizeof(Vertex)),
+                     dome.vertices.data(), GL_STATIC_DRAW);
+        MeshVertexLayout();
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyBuffers_[1]);
     }
     const SkyMaterial& sky = *plan.sky;
     glUseProgram(skyProgram_);
@@ -326,13 +342,26 @@ void GlBackend::DrawSky(const FramePlan& plan, BackendCounts& counts) {
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     const GLint disc = u("uSunDisc");
-    for (const MeshPtr* m : {&skyDome_, &sunDisc_}) {
-        glUniform1f(disc, m == &sunDisc_ ? 1.0f : 0.0f);
-        const GpuDraw g = meshes_.Mesh(*m);
-        glBindVertexArray(g.vao);
-        glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
+    skyIndices_.clear();
+    for (std::uint32_t patch : plan.skyPatches) {
+        const auto first = skyDomeIndices_.begin() + static_cast<std::ptrdiff_t>(6 * patch);
+        skyIndices_.insert(skyIndices_.end(), first, first + 6);
+    }
+    if (!skyIndices_.empty()) {
+        glUniform1f(disc, 0.0f);
+        glBindVertexArray(skyVao_);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(skyIndices_.size() * sizeof(std::uint32_t)),
+                     skyIndices_.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(skyIndices_.size()), GL_UNSIGNED_INT,
+                       nullptr);
         ++counts.drawCalls;
     }
+    glUniform1f(disc, 1.0f);
+    const GpuDraw g = meshes_.Mesh(sunDisc_);
+    glBindVertexArray(g.vao);
+    glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++counts.drawCalls;
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);

@@ -226,11 +226,24 @@ bool OcclusionBuffer::MayBeVisible(const Bounds& box) const {
         hi = glm::max(hi, pixel);
         nearest = std::min(nearest, depth);
     }
-    // The pixels the box may touch, and one more all round.
+    return !RectHidden(lo, hi, 1 / (nearest * (1 - kDepthMargin)));
+}
+
+bool OcclusionBuffer::Covered(glm::vec2 ndcMin, glm::vec2 ndcMax, float farthest) const {
+    if (boxesDrawn_ == 0) {
+        return false;
+    }
+    const glm::vec2 size(kWidth, kHeight);
+    return RectHidden((ndcMin * 0.5f + 0.5f) * size, (ndcMax * 0.5f + 0.5f) * size,
+                      1 / (farthest * (1 - kDepthMargin)));
+}
+
+bool OcclusionBuffer::RectHidden(glm::vec2 lo, glm::vec2 hi, float limit) const {
+    // The pixels the rectangle may touch, and one more all round.
     const Level& fine = levels_[0];
     if (hi.x < 0 || hi.y < 0 || lo.x >= static_cast<float>(fine.width) ||
         lo.y >= static_cast<float>(fine.height)) {
-        return true; // off the picture: not this test's to decide
+        return false; // off the picture: not this test's to decide
     }
     int x0 = static_cast<int>(std::floor(std::max(lo.x, -1.0f))) - 1;
     int y0 = static_cast<int>(std::floor(std::max(lo.y, -1.0f))) - 1;
@@ -247,15 +260,14 @@ bool OcclusionBuffer::MayBeVisible(const Bounds& box) const {
         ++k;
     }
     const Rect r{x0, y0, x1, y1};
-    const float limit = 1 / (nearest * (1 - kDepthMargin)); // as 1 / depth
     for (int y = y0 >> k; y <= y1 >> k; ++y) {
         for (int x = x0 >> k; x <= x1 >> k; ++x) {
             if (!Hidden(k, x, y, r, limit)) {
-                return true;
+                return false;
             }
         }
     }
-    return false;
+    return true;
 }
 
 bool OcclusionBuffer::Hidden(std::size_t k, int x, int y, const Rect& r, float limit) const {

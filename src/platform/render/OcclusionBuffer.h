@@ -28,6 +28,10 @@ public:
     // nearer than the box's nearest corner. Whole texels of the coarser levels answer for
     // their pixels where they can.
     bool MayBeVisible(const Bounds& worldBox) const;
+    // True only when every pixel of a rectangle of the screen (corners in normalised device
+    // coordinates, -1..1) and one pixel round it holds an occluder nearer than `farthest`
+    // (view-space depth): what lies on the far plane there, such as the sky, cannot be seen.
+    bool Covered(glm::vec2 ndcMin, glm::vec2 ndcMax, float farthest) const;
 
     // View-space depth of a pixel of the finest level (+infinity where no occluder is).
     float DepthAt(int x, int y) const {
@@ -48,6 +52,9 @@ private:
     static int Index(const Level& l, int x, int y) { return y * l.width + x; }
     // Where a view-space point in front of the eye falls on the finest level, in pixels.
     glm::vec2 PixelOf(glm::vec3 eye) const;
+    // Whether every pixel of the rectangle from `lo` to `hi` (finest level's pixels), and one
+    // round it, holds an occluder nearer than `limit`, given as 1 / depth.
+    bool RectHidden(glm::vec2 lo, glm::vec2 hi, float limit) const;
     // Whether the part of texel (x, y) of level k inside `r` is all nearer than `limit`, given
     // as 1 / depth.
     bool Hidden(std::size_t k, int x, int y, const Rect& r, float limit) const;
