@@ -179,9 +179,15 @@ void GameObject::DontDestroyOnLoad() {
 // --- transform -----------------------------------------------------------------------------
 
 glm::mat4 GameObject::localToWorld() const {
-    glm::mat4 m = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                  glm::scale(glm::mat4(1), localScale_);
-    return parent_ ? parent_->localToWorld() * m : m;
+    // The stamp grows whenever this object or a parent moves or is re-parented.
+    const std::uint64_t stamp = transformStamp();
+    if (stamp != worldStamp_) {
+        const glm::mat4 m = glm::translate(glm::mat4(1), localPosition_) *
+                            glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1), localScale_);
+        world_ = parent_ ? parent_->localToWorld() * m : m;
+        worldStamp_ = stamp;
+    }
+    return world_;
 }
 
 glm::mat4 GameObject::ParentToWorld() const {

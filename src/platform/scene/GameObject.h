@@ -186,6 +186,10 @@ private:
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1};
     transform_stamps::Slot stampSlot_; // its transform stamp, in the dense table
+    // localToWorld as last worked out, and the transform stamp it was worked out at: drawing
+    // and physics ask it of thousands of objects a frame that mostly stand still.
+    mutable glm::mat4 world_{1};
+    mutable std::uint64_t worldStamp_ = UINT64_MAX;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool survives_ = false;

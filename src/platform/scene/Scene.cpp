@@ -291,6 +291,7 @@ void Scene::FlushDestroyed() {
                 std::erase(root->parent_->children_, root);
                 root->parent_ = nullptr;
                 transform_stamps::SetParent(root->stampSlot_, transform_stamps::kNoSlot);
+                root->Moved(); // it now stands where its own transform puts it
             }
         }
     }
