@@ -96,15 +96,22 @@ void ContactTracker::Update(std::vector<Touch>& touches) {
             std::swap(t.bodyA, t.bodyB);
         }
     }
-    std::sort(touches.begin(), touches.end(),
-              [](const Touch& x, const Touch& y) { return KeyOf(*x.a, *x.b) < KeyOf(*y.a, *y.b); });
+    // The touches in the order of their pairs' keys. Sorting the keys alone costs a fraction
+    // of sorting the touches by keys read through their colliders, and puts touches of one
+    // pair in the same order.
+    order_.clear();
+    for (std::size_t i = 0; i < touches.size(); ++i) {
+        order_.emplace_back(KeyOf(*touches[i].a, *touches[i].b), std::uint32_t(i));
+    }
+    std::sort(order_.begin(), order_.end(),
+              [](const auto& x, const auto& y) { return x.first < y.first; });
 
     // Mark what touches now; several manifolds of one pair merge, keeping the hardest hit.
     std::vector<std::uint64_t> current;
-    std::vector<bool> fresh;
+    std::vector<bool> fresh, trigger;
     current.reserve(touches.size());
-    for (const Touch& t : touches) {
-        const std::uint64_t key = KeyOf(*t.a, *t.b);
+    for (const auto& [key, index] : order_) {
+        const Touch& t = touches[index];
         if (!current.empty() && current.back() == key) {
             if (fresh.back()) {
                 Touch& kept = pairs_[key].touch;
@@ -136,6 +143,7 @@ void ContactTracker::Update(std::vector<Touch>& touches) {
         }
         current.push_back(key);
         fresh.push_back(inserted);
+        trigger.push_back(p.trigger);
     }
 
     // Trigger pairs no longer touching exit; solid ones are held until they are over.
@@ -174,7 +182,8 @@ void ContactTracker::Update(std::vector<Touch>& touches) {
         if (fresh[i] && live(current[i], p)) {
             Report(Phase::Enter, p.touch, p.trigger);
         }
-        if (live(current[i], p) && p.trigger) {
+        // A pair keeps its kind while tracked: only trigger pairs need the second look.
+        if (trigger[i] && live(current[i], p) && p.trigger) {
             Report(Phase::Stay, p.touch, true);
         }
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -69,6 +70,7 @@ private:
     // A held solid pair that is over: apart long enough and far enough.
     bool Ended(const Pair& p) const;
     std::unordered_map<std::uint64_t, Pair> pairs_;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> order_; // a step's touches, sorted
     std::int64_t step_ = 0;
 };
 
