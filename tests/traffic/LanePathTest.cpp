@@ -4,6 +4,7 @@
 #include "platform/scene/Runtime.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using engine::LanePath;
 
@@ -70,4 +71,42 @@ TEST(LanePath, ProjectsPointsOntoTheNearestPartWithinAWindow) {
     EXPECT_FLOAT_EQ(l.loop->Ahead(35, 5), 10); // round the start
     EXPECT_FLOAT_EQ(l.open->Ahead(35, 5), -30);
     EXPECT_FLOAT_EQ(l.loop->Wrap(-10), 30);
+}
+
+// A window picks whole segments: those it overlaps (a lap either way on a loop) and no others,
+// looked at from the start of the lane so that of two equally near the earlier one wins.
+TEST(LanePath, AWindowLooksAtTheSegmentsItOverlapsOnly) {
+    engine::Runtime rt;
+    LanePath *open = nullptr, *loop = nullptr;
+    rt.scenes().Register(0, "hairpins", [&](engine::Scene& s) {
+        // 100 m east, 2 m across, 100 m back west: segments from 0, 100 and 102 m (and from
+        // 202 m, 2 m back to the start, on the loop).
+        const std::vector<glm::vec3> hairpin = {{0, 0, 0}, {100, 0, 0}, {100, 0, 2}, {0, 0, 2}};
+        open = &s.CreateObject("open").AddComponent<LanePath>();
+        open->SetPoints(hairpin, false);
+        loop = &s.CreateObject("loop").AddComponent<LanePath>();
+        loop->SetPoints(hairpin, true);
+    });
+    rt.scenes().OpenNow(0);
+    struct Case {
+        LanePath* lane;
+        glm::vec3 point;
+        float near, behind, ahead, expected;
+    };
+    const Case cases[] = {
+        {open, {50, 0, 1.5f}, 0, -1, -1, 152},          // the whole lane: the way back is nearer
+        {open, {50, 0, 1.5f}, 50, 10, 10, 50},          // only the way out
+        {open, {50, 0, 1.5f}, 150, 10, 10, 152},        // only the way back
+        {open, {50, 0, 1.5f}, 101, 0.5f, 0.5f, 101.5f}, // only the bend
+        {open, {99.5f, 0, 1}, 0, -1, -1, 101},          // the bend is nearest
+        {loop, {99.5f, 0, 1}, 1, 5, 2, 99.5f},   // round the start: the bend is left out, and
+                                                 // the way out wins the tie with the way back
+        {loop, {99.5f, 0, 1}, 203, 1, 2, 99.5f}, // the same window a lap on
+        {loop, {50, 0, 1.5f}, 50, 5, 51, 50},    // out and the bend, not the way back
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.lane->loop() ? "loop" : "open") << " near " << c.near);
+        EXPECT_FLOAT_EQ(c.lane->Project(c.point, c.near, c.behind, c.ahead), c.expected);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -79,24 +80,11 @@ float LanePath::Project(glm::vec3 p, float near, float behind, float ahead) cons
     if (starts_.size() < 2) {
         return 0;
     }
-    const bool whole = ahead < 0;
+    const std::size_t segments = starts_.size() - 1;
     const glm::vec2 q = Flat(p);
     float best = 0, bestDist = 1e30f;
-    for (std::size_t i = 0; i + 1 < starts_.size(); ++i) {
+    auto consider = [&](std::size_t i) {
         const float s0 = starts_[i], s1 = starts_[i + 1];
-        if (!whole) {
-            // Keep segments that overlap the window [near - behind, near + ahead].
-            const float lo = near - std::max(behind, 0.0f), hi = near + ahead;
-            // On a loop the window may reach round the start: try it a lap either way too.
-            const float shifts[3] = {0, -total_, total_};
-            bool overlaps = false;
-            for (int k = 0; k < (loop_ ? 3 : 1); ++k) {
-                overlaps |= s1 + shifts[k] >= lo && s0 + shifts[k] <= hi;
-            }
-            if (!overlaps) {
-                continue;
-            }
-        }
         const glm::vec2 a = Flat(points_[i]), b = Flat(points_[(i + 1) % points_.size()]);
         const glm::vec2 ab = b - a;
         const float len2 = glm::dot(ab, ab);
@@ -106,6 +94,35 @@ float LanePath::Project(glm::vec3 p, float near, float behind, float ahead) cons
             bestDist = dist;
             best = s0 + t * (s1 - s0);
         }
+    };
+    if (ahead < 0) {
+        for (std::size_t i = 0; i < segments; ++i) {
+            consider(i);
+        }
+        return Wrap(best);
+    }
+    // Only segments that overlap the window [near - behind, near + ahead]; on a loop the window
+    // may reach round the start, so a lap either way is tried too. The starts only grow, so the
+    // segments overlapping each window follow each other: find their first and last.
+    const float lo = near - std::max(behind, 0.0f), hi = near + ahead;
+    const float shifts[3] = {0, -total_, total_};
+    std::pair<std::size_t, std::size_t> spans[3];
+    const int windows = loop_ ? 3 : 1;
+    for (int k = 0; k < windows; ++k) {
+        const float shift = shifts[k];
+        const auto first = std::partition_point(starts_.begin() + 1, starts_.end(),
+                                                [&](float s1) { return !(s1 + shift >= lo); });
+        const auto end = std::partition_point(starts_.begin(), starts_.end() - 1,
+                                              [&](float s0) { return s0 + shift <= hi; });
+        spans[k] = {std::size_t(first - (starts_.begin() + 1)), std::size_t(end - starts_.begin())};
+    }
+    std::sort(spans, spans + windows);
+    std::size_t next = 0; // segments before this one were looked at
+    for (int k = 0; k < windows; ++k) {
+        for (std::size_t i = std::max(next, spans[k].first); i < spans[k].second; ++i) {
+            consider(i);
+        }
+        next = std::max(next, spans[k].second);
     }
     return Wrap(best);
 }
