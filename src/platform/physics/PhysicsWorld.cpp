@@ -801,10 +801,12 @@ struct PhysicsWorld::Impl {
     // whose object the game moved jump there; settings changes and drag apply.
     void FollowObjects(float dt) {
         std::vector<Collider*> reshape;
+        // Colliders of one object's children mostly follow each other in the list.
+        transform_stamps::LatestInOrder latest;
         for (Watch& w : watches) {
             const GameObject& o = *w.object;
             // Most followed colliders never move: skip them without working out their pose.
-            const std::uint64_t stamp = transform_stamps::Latest(w.slot);
+            const std::uint64_t stamp = latest(w.slot);
             if (stamp == w.stamp) {
                 continue;
             }

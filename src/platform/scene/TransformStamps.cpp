@@ -38,9 +38,12 @@ Table& TheTable() {
     return *table;
 }
 
+Entry& At(const Table& t, Slot slot) {
+    return t.blocks[slot >> kBlockBits].load(std::memory_order_acquire)[slot & (kBlockSize - 1)];
+}
+
 Entry& At(Slot slot) {
-    return TheTable().blocks[slot >> kBlockBits].load(
-        std::memory_order_acquire)[slot & (kBlockSize - 1)];
+    return At(TheTable(), slot);
 }
 
 } // namespace
@@ -78,13 +81,26 @@ void SetParent(Slot slot, Slot parent) {
 }
 
 std::uint64_t Latest(Slot slot) {
-    const Entry* e = &At(slot);
+    const Table& t = TheTable();
+    const Entry* e = &At(t, slot);
     std::uint64_t latest = e->stamp;
     while (e->parent != kNoSlot) {
-        e = &At(e->parent);
+        e = &At(t, e->parent);
         latest = std::max(latest, e->stamp);
     }
     return latest;
+}
+
+std::uint64_t LatestInOrder::operator()(Slot slot) {
+    const Entry& e = At(slot);
+    if (e.parent == kNoSlot) {
+        return e.stamp;
+    }
+    if (e.parent != parent_) {
+        parent_ = e.parent;
+        parentLatest_ = Latest(e.parent);
+    }
+    return std::max(e.stamp, parentLatest_);
 }
 
 } // namespace engine::transform_stamps

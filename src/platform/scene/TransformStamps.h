@@ -21,4 +21,15 @@ void SetParent(Slot slot, Slot parent);
 // The latest of the slot's stamp and its parents' stamps.
 std::uint64_t Latest(Slot slot);
 
+// Latest() of many slots asked one after another while no stamp changes: slots that share a
+// parent and come in a row walk the parent's chain once.
+class LatestInOrder {
+public:
+    std::uint64_t operator()(Slot slot);
+
+private:
+    Slot parent_ = kNoSlot;
+    std::uint64_t parentLatest_ = 0;
+};
+
 } // namespace engine::transform_stamps
