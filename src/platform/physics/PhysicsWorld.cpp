@@ -2,6 +2,7 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/RayGrid.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/TriangleMesh.h"
 #include "platform/physics/WorldPose.h"
@@ -65,7 +66,8 @@ struct Record {
     std::unique_ptr<btCollisionObject> object; // declared after the shapes it uses
     int group = 0;
     std::size_t slot = 0;
-    std::size_t watch = SIZE_MAX; // Static and Trigger: its entry in the world's watch list
+    std::size_t watch = SIZE_MAX;       // Static and Trigger: its entry in the world's watch list
+    std::uint32_t ray = RayGrid::kNone; // Static and Body while in the world: its ray entry
     bool inWorld = false;
     bool shapeDirty = false;
     Pose pose;               // the object placement last taken or written back
@@ -427,6 +429,8 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> colliderQueue;
     std::vector<Rigidbody*> bodyQueue;
     ContactTracker contacts;
+    RayGrid rays;
+    std::vector<Record*> followed; // statics placed again this step, their boxes to re-list
     std::vector<Touch> touches;
     std::int64_t steps = 0;
     bool anyShapeDirty = false; // some body's shape waits to be rebuilt
@@ -472,10 +476,18 @@ struct PhysicsWorld::Impl {
             world.addCollisionObject(r.object.get(), r.group, mask);
         }
         r.inWorld = true;
+        if (r.kind != Kind::Trigger && r.object->getBroadphaseHandle()) {
+            r.ray = rays.Add(r.object->getBroadphaseHandle());
+        }
     }
     void Leave(Record& r) {
         if (!r.inWorld) {
             return;
+        }
+        if (r.ray != RayGrid::kNone) {
+            rays.Remove(r.ray);
+            r.ray = RayGrid::kNone;
+            std::erase(followed, &r);
         }
         if (btRigidBody* b = r.body()) {
             world.removeRigidBody(b);
@@ -830,6 +842,10 @@ struct PhysicsWorld::Impl {
             if (r.object->getActivationState() == ISLAND_SLEEPING) {
                 world.updateSingleAabb(r.object.get());
             }
+            if (r.ray != RayGrid::kNone) {
+                rays.Update(r.ray);
+                followed.push_back(&r);
+            }
         }
         for (Collider* c : reshape) {
             Place(*c);
@@ -1040,6 +1056,16 @@ struct PhysicsWorld::Impl {
         FollowObjects(dt);
         world.stepSimulation(dt, 0);
         ++steps;
+        // The step moved the bodies' broadphase boxes (and the boxes of statics placed again).
+        for (auto& r : bodies) {
+            if (r->ray != RayGrid::kNone) {
+                rays.Update(r->ray);
+            }
+        }
+        for (Record* r : followed) {
+            rays.Update(r->ray);
+        }
+        followed.clear();
         AfterStep();
         CollectTouches();
     }
@@ -1168,7 +1194,13 @@ bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDista
     const btVector3 to = Bt(origin + direction / length * maxDistance);
     RayCallback cb(from, to, filter);
     RayWalker walker(from, to, cb);
-    impl_->broadphase.rayTest(from, to, walker);
+    // The grid holds the solids only.
+    if (filter.hitTriggers ||
+        !impl_->rays.Walk(from, to, walker.m_rayDirectionInverse, walker.m_signs,
+                          walker.m_lambda_max,
+                          [&walker](btBroadphaseProxy* proxy) { walker.process(proxy); })) {
+        impl_->broadphase.rayTest(from, to, walker);
+    }
     if (!cb.hasHit() || !cb.collider) {
         return false;
     }
@@ -1247,8 +1279,12 @@ void PhysicsWorld::IgnoreChanged(Collider& a, Collider& b) {
     m.contacts.ForgetPair(a, b);
     // A fresh broadphase entry has its pairs tested again, through the filter.
     for (Collider* c : {&a, &b}) {
-        if (c->record_ && c->record_->inWorld) {
-            m.world.refreshBroadphaseProxy(c->record_->object.get());
+        if (Record* r = c->record_; r && r->inWorld) {
+            m.world.refreshBroadphaseProxy(r->object.get());
+            if (r->ray != RayGrid::kNone) {
+                m.rays.Remove(r->ray);
+                r->ray = m.rays.Add(r->object->getBroadphaseHandle());
+            }
         }
     }
 }
