@@ -41,9 +41,7 @@ void RayGrid::Update(std::uint32_t entry) {
     if (box.Mins() == e.lo && box.Maxs() == e.hi) {
         return; // most bodies stand still
     }
-    const int x0 = SquareOf(box.Mins().x()), x1 = SquareOf(box.Maxs().x());
-    const int z0 = SquareOf(box.Mins().z()), z1 = SquareOf(box.Maxs().z());
-    if (e.everywhere || x0 != e.x0 || x1 != e.x1 || z0 != e.z0 || z1 != e.z1) {
+    if (e.everywhere || SquaresOf(box.Mins(), box.Maxs()) != e.squares) {
         Unlist(entry);
         List(entry);
     } else {
@@ -55,19 +53,17 @@ void RayGrid::Update(std::uint32_t entry) {
 void RayGrid::List(std::uint32_t entry) {
     Entry& e = entries_[entry];
     const btDbvtVolume& box = BoxOf(e.proxy);
-    e.x0 = SquareOf(box.Mins().x());
-    e.x1 = SquareOf(box.Maxs().x());
-    e.z0 = SquareOf(box.Mins().z());
-    e.z1 = SquareOf(box.Maxs().z());
+    e.squares = SquaresOf(box.Mins(), box.Maxs());
     e.lo = box.Mins();
     e.hi = box.Maxs();
-    e.everywhere = double(e.x1 - e.x0 + 1) * double(e.z1 - e.z0 + 1) > kMostSquares;
+    const Squares& q = e.squares;
+    e.everywhere = double(q.x1 - q.x0 + 1) * double(q.z1 - q.z0 + 1) > kMostSquares;
     if (e.everywhere) {
         everywhere_.push_back(entry);
         return;
     }
-    for (int x = e.x0; x <= e.x1; ++x) {
-        for (int z = e.z0; z <= e.z1; ++z) {
+    for (int x = q.x0; x <= q.x1; ++x) {
+        for (int z = q.z0; z <= q.z1; ++z) {
             squares_[Key(x, z)].push_back(entry);
         }
     }
@@ -79,8 +75,9 @@ void RayGrid::Unlist(std::uint32_t entry) {
         std::erase(everywhere_, entry);
         return;
     }
-    for (int x = e.x0; x <= e.x1; ++x) {
-        for (int z = e.z0; z <= e.z1; ++z) {
+    const Squares& q = e.squares;
+    for (int x = q.x0; x <= q.x1; ++x) {
+        for (int z = q.z0; z <= q.z1; ++z) {
             const auto it = squares_.find(Key(x, z));
             if (it == squares_.end()) {
                 continue;

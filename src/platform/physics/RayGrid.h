@@ -44,10 +44,20 @@ public:
     int entryCount() const { return int(entries_.size() - free_.size()); }
 
 private:
+    // The squares a box from `lo` to `hi` reaches into, inclusive.
+    struct Squares {
+        int x0, x1, z0, z1;
+        bool operator==(const Squares&) const = default;
+        int count() const { return (x1 - x0 + 1) * (z1 - z0 + 1); }
+    };
+    static Squares SquaresOf(const btVector3& lo, const btVector3& hi) {
+        return {SquareOf(lo.x()), SquareOf(hi.x()), SquareOf(lo.z()), SquareOf(hi.z())};
+    }
+
     struct Entry {
         btBroadphaseProxy* proxy = nullptr;
-        int x0 = 0, z0 = 0, x1 = -1, z1 = -1; // squares listed in, inclusive
-        btVector3 lo{0, 0, 0}, hi{0, 0, 0};   // the box when it was listed
+        Squares squares{0, -1, 0, -1};      // listed in
+        btVector3 lo{0, 0, 0}, hi{0, 0, 0}; // the box when it was listed
         bool everywhere = false;
         std::uint32_t mark = 0; // the last ray that looked at it
     };
@@ -77,12 +87,12 @@ template <class Visit>
 bool RayGrid::Walk(const btVector3& from, const btVector3& to, const btVector3& inverseDirection,
                    const unsigned signs[3], float lambdaMax, Visit&& visit) {
     // A millimetre more each way, for the rounding of the broadphase's walk along the ray.
-    constexpr float kPad = 1e-3f;
-    const int x0 = SquareOf(std::min(from.x(), to.x()) - kPad);
-    const int x1 = SquareOf(std::max(from.x(), to.x()) + kPad);
-    const int z0 = SquareOf(std::min(from.z(), to.z()) - kPad);
-    const int z1 = SquareOf(std::max(from.z(), to.z()) + kPad);
-    if ((x1 - x0 + 1) * (z1 - z0 + 1) > kMostRaySquares) {
+    const btVector3 pad(1e-3f, 1e-3f, 1e-3f);
+    btVector3 lo = from, hi = from;
+    lo.setMin(to);
+    hi.setMax(to);
+    const Squares r = SquaresOf(lo - pad, hi + pad);
+    if (r.count() > kMostRaySquares) {
         return false;
     }
     if (++rays_ == 0) {
@@ -102,8 +112,8 @@ bool RayGrid::Walk(const btVector3& from, const btVector3& to, const btVector3& 
             visit(e.proxy);
         }
     };
-    for (int x = x0; x <= x1; ++x) {
-        for (int z = z0; z <= z1; ++z) {
+    for (int x = r.x0; x <= r.x1; ++x) {
+        for (int z = r.z0; z <= r.z1; ++z) {
             const auto it = squares_.find(Key(x, z));
             if (it == squares_.end()) {
                 continue;
