@@ -96,15 +96,14 @@ void ContactTracker::Update(std::vector<Touch>& touches) {
             std::swap(t.bodyA, t.bodyB);
         }
     }
-    // The touches in the order of their pairs' keys. Sorting the keys alone costs a fraction
-    // of sorting the touches by keys read through their colliders, and puts touches of one
-    // pair in the same order.
+    // The touches in the order of their pairs' keys, those of one pair in the order they came.
+    // Sorting the keys alone costs a fraction of sorting the touches by keys read through
+    // their colliders.
     order_.clear();
     for (std::size_t i = 0; i < touches.size(); ++i) {
         order_.emplace_back(KeyOf(*touches[i].a, *touches[i].b), std::uint32_t(i));
     }
-    std::sort(order_.begin(), order_.end(),
-              [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::sort(order_.begin(), order_.end());
 
     // Mark what touches now; several manifolds of one pair merge, keeping the hardest hit.
     std::vector<std::uint64_t> current;
