@@ -37,15 +37,28 @@ std::size_t Copies(const std::vector<InstanceRun>& runs) {
     return n;
 }
 
-// A wall 20 m ahead (an occluder only, drawing nothing), with a static and a moving box
-// behind it and one of each beside it.
+// A wall 20 m ahead of an eye 2 m up at the origin: an occluder only, drawing nothing.
+GameObject& Wall(Scene& s) {
+    GameObject& wall = s.CreateObject("wall");
+    wall.AddComponent<Occluder>(glm::vec3(0, 5, -20), glm::vec3(20, 10, 1));
+    return wall;
+}
+
+FrameGather::Settings GatherSettings() {
+    FrameGather::Settings settings;
+    settings.outputSize = {320, 180};
+    settings.sky = &SkyPresets().front();
+    settings.quality = &QualityPresets()[3];
+    return settings;
+}
+
+// The wall, with a static and a moving box behind it and one of each beside it.
 TEST(OcclusionCulling, HiddenThingsLeaveTheViewButStillCastShadows) {
     Runtime rt;
     const Camera* eye = nullptr;
     GameObject* wall = nullptr;
     rt.scenes().Register(0, "occlusion", [&](Scene& s) {
-        wall = &s.CreateObject("wall");
-        wall->AddComponent<Occluder>(glm::vec3(0, 5, -20), glm::vec3(20, 10, 1));
+        wall = &Wall(s);
         Put(s, "static behind", UnitBox(), {4, 1, -40}, {2, 2, 2}, {1, 1, 1, 1}, true);
         Put(s, "static beside", UnitBox(), {30, 1, -40}, {2, 2, 2}, {1, 1, 1, 1}, true);
         Put(s, "moving behind", UnitBox(), {2, 1, -45}, {2, 2, 2}, {1, 1, 1, 1});
@@ -53,10 +66,7 @@ TEST(OcclusionCulling, HiddenThingsLeaveTheViewButStillCastShadows) {
         eye = &Eye(s, {0, 2, 0}, {0, 2, -20});
     });
     rt.scenes().OpenNow(0);
-    FrameGather::Settings settings;
-    settings.outputSize = {320, 180};
-    settings.sky = &SkyPresets().front();
-    settings.quality = &QualityPresets()[3];
+    FrameGather::Settings settings = GatherSettings();
     for (bool on : {true, false}) {
         SCOPED_TRACE(on ? "culling on" : "culling off");
         settings.occlusionCulling = on;
@@ -89,7 +99,7 @@ bool Lists(const std::vector<std::uint32_t>& patches, int ring, int segment) {
            patches.end();
 }
 
-// A wall 20 m ahead, seen from 2 m up, hides the sky from 6 degrees below the horizon to 22
+// The wall, seen from 2 m up, hides the sky from 6 degrees below the horizon to 22
 // above it, 27 degrees either side of straight ahead: the patch of the dome from 4 to 8 degrees
 // up and from straight ahead (-Z) to 11 degrees left of it (ring 6, segment 16) is left out, but
 // only with culling on, only up to the far plane (beyond it the wall is not drawn) and only for
@@ -98,14 +108,11 @@ TEST(OcclusionCulling, TheSkyBehindOccludersIsLeftOut) {
     Runtime rt;
     Camera* eye = nullptr;
     rt.scenes().Register(0, "sky", [&](Scene& s) {
-        s.CreateObject("wall").AddComponent<Occluder>(glm::vec3(0, 5, -20), glm::vec3(20, 10, 1));
+        Wall(s);
         eye = &Eye(s, {0, 2, 0}, {0, 2, -20});
     });
     rt.scenes().OpenNow(0);
-    FrameGather::Settings settings;
-    settings.outputSize = {320, 180};
-    settings.sky = &SkyPresets().front();
-    settings.quality = &QualityPresets()[3];
+    FrameGather::Settings settings = GatherSettings();
     ASSERT_EQ(SkyDome::kElevations[6], 4.0f);
     ASSERT_EQ(SkyDome::kElevations[10], 30.0f);
     struct Case {
