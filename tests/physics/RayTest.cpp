@@ -88,17 +88,20 @@ TEST(Rays, ALongRayMeetsWhatLiesFarAlongIt) {
         glm::vec3 from, direction;
         const char* hits;
         float distance;
+        float length = 900;
     };
     const Case cases[] = {
         {{0, 5, 0}, {1, 0, 0}, "Wall", 699.5f},
         {{0, 5, 0}, {0, 0, 1}, "Post", 699.5f},
         {{0, 5, 0}, {-1, 0, 0}, nullptr, 0},
         {{600, 5, 600}, {1, 0, -6}, "Wall", 0}, // slanting across the squares
+        // From a thousand kilometres off, slanting: more squares than an int can count.
+        {{700 - 1e6f, 5, -1e6f}, {1, 0, 1}, "Wall", 0, 2e6f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hits ? c.hits : "nothing");
         engine::RaycastHit hit;
-        const bool found = f.world.Raycast(c.from, c.direction, 900, hit);
+        const bool found = f.world.Raycast(c.from, c.direction, c.length, hit);
         ASSERT_EQ(found, c.hits != nullptr);
         if (found) {
             EXPECT_EQ(hit.collider->gameObject().name(), c.hits);

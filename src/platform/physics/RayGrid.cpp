@@ -57,7 +57,7 @@ void RayGrid::List(std::uint32_t entry) {
     e.lo = box.Mins();
     e.hi = box.Maxs();
     const Squares& q = e.squares;
-    e.everywhere = double(q.x1 - q.x0 + 1) * double(q.z1 - q.z0 + 1) > kMostSquares;
+    e.everywhere = q.count() > kMostSquares;
     if (e.everywhere) {
         everywhere_.push_back(entry);
         return;

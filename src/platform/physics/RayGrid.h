@@ -48,7 +48,8 @@ private:
     struct Squares {
         int x0, x1, z0, z1;
         bool operator==(const Squares&) const = default;
-        int count() const { return (x1 - x0 + 1) * (z1 - z0 + 1); }
+        // In 64 bits: a box or ray reaching far enough spans more squares than an int holds.
+        std::int64_t count() const { return std::int64_t(x1 - x0 + 1) * std::int64_t(z1 - z0 + 1); }
     };
     static Squares SquaresOf(const btVector3& lo, const btVector3& hi) {
         return {SquareOf(lo.x()), SquareOf(hi.x()), SquareOf(lo.z()), SquareOf(hi.z())};
