@@ -2,6 +2,7 @@
 
 #include "content/TestStandScript.h"
 #include "content/world/RoadNetwork.h"
+#include "mission/RouteTarget.h"
 #include "platform/minimap/MinimapMarker.h"
 #include "platform/physics/ShapeColliders.h"
 #include "platform/physics/ShapeHint.h"
@@ -71,6 +72,9 @@ void BuildTestLayout(engine::GameObject& layout, const world::RoadNetwork& roads
     volume.size = kStandSize;
     volume.isTrigger = true;
     stand.AddComponent<TestStandScript>();
+    auto& target = stand.AddComponent<RouteTarget>();
+    target.kind = RouteTarget::Kind::Stand;
+    target.size = {kStandSize.x, kStandSize.z};
     auto& marker = stand.AddComponent<engine::MinimapMarker>();
     marker.icon = "stand";
     marker.colour = kStandPaint;
