@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "mission/BusReadings.h"
 #include "platform/time/Sequence.h"
 
 namespace engine {
@@ -10,10 +10,9 @@ class Rigidbody;
 
 namespace brindor {
 
-// The bus controller every drivable bus carries. The readings below are class-wide so that
-// every stop, bay, panel and the mission manager can read the player's bus without a
-// reference to it; exactly one bus with this behaviour exists in a mission scene, and the
-// mission manager finds the bus as the object that carries it.
+// The bus controller every drivable bus carries. It fills the class-wide readings of
+// `BusReadings` (speed, health, fuel); exactly one bus with this behaviour exists in a mission
+// scene, and the mission manager finds the bus as the object that carries it.
 //
 // It measures the speed every physics step, burns fuel and mirrors fuel and health into the
 // saved progress every frame, loses health on each new contact with traffic, buildings and
@@ -24,15 +23,8 @@ namespace brindor {
 // Add it to the bus before the vehicle: the vehicle pushes the body on its springs in its own
 // physics step, so only a reading taken before that is the speed the body travels at (a bus
 // standing on its wheels reads 0, not the lift of one step).
-class BusScript : public engine::Component {
+class BusScript : public BusReadings {
 public:
-    // The body's speed in metres per second times 3: the speed unit of the whole game.
-    static inline float speed = 0;
-    // Condition of the bus, 1.0 = undamaged; not clamped, it can go below 0.
-    static inline float health = 1;
-    // Fuel in the tank, 1.0 = full (100 litres); loaded when the bus is created.
-    static inline float fuel = 0;
-
     // Fuel burnt per frame while moving, and the extra burnt per frame while over the limit.
     static constexpr float kBurnPerFrame = 0.00005f;
     static constexpr float kOverSpeedBurnPerFrame = 0.0001f;

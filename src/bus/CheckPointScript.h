@@ -1,15 +1,11 @@
 #pragma once
 
+#include "mission/CheckPointCount.h"
 #include "platform/scene/Component.h"
 
 namespace brindor {
 
-// A checkpoint ring of a checkpoint mission.
-class CheckPointScript : public engine::Component {
-public:
-    // Checkpoints passed in the current checkpoint mission; survives a scene reload, so the
-    // mission manager zeroes it at the start and restart of each checkpoint mission.
-    static inline int checkPointCounter = 0;
-};
+// A checkpoint ring of a checkpoint mission; the count of rings passed is `CheckPointCount`'s.
+class CheckPointScript : public engine::Component, public CheckPointCount {};
 
 } // namespace brindor

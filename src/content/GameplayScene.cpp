@@ -1,5 +1,6 @@
 #include "content/GameplayScene.h"
 
+#include "bus/ExtraBusBehaviours.h"
 #include "content/GameplayBus.h"
 #include "content/GameplayHud.h"
 #include "content/RepairGarage.h"
@@ -67,6 +68,7 @@ void BuildGameplayScene(engine::Scene& s) {
     // First in scene order: the set-up has placed the bus, switched the layout on and set the
     // countdown before any other component of the scene is created.
     auto& setup = s.CreateObject("GamePlayScript").AddComponent<GamePlayScript>();
+    setup.addExtraBehaviour = AddExtraBusBehaviour;
 
     engine::GameObject& manager = s.CreateObject("General");
     General& general = manager.AddComponent<General>();

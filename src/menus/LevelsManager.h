@@ -1,13 +1,11 @@
 #pragma once
 
+#include "mission/LoadingTarget.h"
 #include "platform/scene/Component.h"
 
 namespace brindor {
 
-// Level selection. Also holds the scene the loading screens open next.
-class LevelsManager : public engine::Component {
-public:
-    static inline int LevelToLoad = 1; // 2 = the gameplay scene, 1 = the main menu
-};
+// Level selection. Also carries the scene the loading screens open next (`LoadingTarget`).
+class LevelsManager : public engine::Component, public LoadingTarget {};
 
 } // namespace brindor

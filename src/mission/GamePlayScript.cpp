@@ -1,7 +1,6 @@
 #include "mission/GamePlayScript.h"
 
-#include "bus/BusScript.h"
-#include "bus/ExtraBusBehaviours.h"
+#include "mission/BusReadings.h"
 #include "mission/General.h"
 #include "mission/PromptVoice.h"
 #include "mission/SoundManager.h"
@@ -63,7 +62,7 @@ void GamePlayScript::SpawnBus(const MissionRow& row) {
     spawnedBus =
         &scene.Spawn(Bus[std::size_t(model)], marker->position(), engine::Heading(row.heading));
 
-    BusScript* controller = scene.FindObjectOfType<BusScript>();
+    BusReadings* controller = scene.FindObjectOfType<BusReadings>();
     engine::GameObject* bus = controller ? &controller->gameObject() : spawnedBus;
     if (vehicleCameraController) {
         vehicleCameraController->setTarget(bus);
@@ -72,7 +71,8 @@ void GamePlayScript::SpawnBus(const MissionRow& row) {
     if (miniMap) {
         miniMap->setTarget(bus);
     }
-    if (!row.extraBehaviour.empty() && !AddExtraBusBehaviour(*spawnedBus, row.extraBehaviour)) {
+    if (!row.extraBehaviour.empty() &&
+        !(addExtraBehaviour && addExtraBehaviour(*spawnedBus, row.extraBehaviour))) {
         engine::Log::Error("no bus behaviour called " + std::string(row.extraBehaviour));
     }
 }

@@ -7,6 +7,8 @@
 #include "platform/scene/Singleton.h"
 
 #include <array>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -37,6 +39,11 @@ public:
     engine::ChaseCamera* vehicleCameraController = nullptr;
     // The bus's other views, pointed at the spawned bus along with the chase camera.
     engine::BusCameraRig busViews;
+
+    // Adds the mission's extra bus behaviour named in the mission table to the spawned bus
+    // and says whether it knew the name; set by the scene builder (the behaviours are the
+    // bus's own, see bus/ExtraBusBehaviours.h).
+    std::function<bool(engine::GameObject& bus, std::string_view name)> addExtraBehaviour;
 
     // The layouts L1 ... L50: L[n - 1] is the layout of mission n.
     std::array<engine::GameObject*, kMissionCount> L{};

@@ -1,7 +1,7 @@
 #include "mission/General.h"
 
-#include "bus/BusScript.h"
-#include "bus/CheckPointScript.h"
+#include "mission/BusReadings.h"
+#include "mission/CheckPointCount.h"
 #include "mission/CountdownText.h"
 #include "mission/GamePlayScript.h"
 #include "mission/MissionTable.h"
@@ -103,7 +103,7 @@ void General::OnStart() {
     // 1. The bus: scene data, or the object carrying the bus controller. Without a bus the
     // mission cannot be played and nothing else is set up.
     if (!activePlayerBus) {
-        auto* bus = scene.FindObjectOfType<BusScript>();
+        auto* bus = scene.FindObjectOfType<BusReadings>();
         if (!bus) {
             return;
         }
@@ -181,7 +181,7 @@ void General::GamePlayTimeTotal() {
 void General::GameplayStart() {
     const int mission = GamePlayScript::Instance()->ActiveLayoutMission();
     if (IsCheckpointMission(mission)) {
-        CheckPointScript::checkPointCounter = 0;
+        CheckPointCount::checkPointCounter = 0;
     }
     if (const float countdown = CountdownOverride(mission); countdown >= 0) {
         gamePlayTimer = countdown;
@@ -223,7 +223,7 @@ void General::OnFrame() {
 
 void General::ShowSpeed() {
     if (vehicleSpeed) {
-        vehicleSpeed->text = NoDecimals(BusScript::speed);
+        vehicleSpeed->text = NoDecimals(BusReadings::speed);
     }
 }
 
@@ -312,7 +312,7 @@ void General::CheckWreckAndEmptyTank() {
     if (fuelBar && fuelBar->fillAmount() <= 0) {
         SilenceAlarms();
         gamePlay = true;
-        BusScript::fuel = 0;
+        BusReadings::fuel = 0;
         if (!once2 && !once) {
             once2 = true;
             ResetReverse();

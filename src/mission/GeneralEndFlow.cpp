@@ -1,12 +1,12 @@
 // The end of a mission: the fail and complete screens, the reward and the unlock, and the
 // buttons that leave them for the next mission, a restart or the main menu.
-#include "bus/BusScript.h"
-#include "bus/CheckPointScript.h"
-#include "menus/LevelsManager.h"
 #include "mission/AdCalls.h"
+#include "mission/BusReadings.h"
+#include "mission/CheckPointCount.h"
 #include "mission/CountdownText.h"
 #include "mission/GamePlayScript.h"
 #include "mission/General.h"
+#include "mission/LoadingTarget.h"
 #include "mission/MissionTable.h"
 #include "mission/SceneSwitches.h"
 #include "platform/audio/AudioListener.h"
@@ -144,7 +144,7 @@ void General::NextButton() {
     auto& store = engine::Progress();
     const int n = store.GetInt(keys::Level);
     if (AlwaysFullTank(n)) {
-        BusScript::fuel = 1.0f;
+        BusReadings::fuel = 1.0f;
         NextLevelLoadFunc();
     } else if (store.GetFloat(keys::FUEL) > 0) {
         if (n == kMissionCount) {
@@ -161,7 +161,7 @@ void General::NextButton() {
 void General::NextLevelLoadFunc() {
     auto& store = engine::Progress();
     store.SetInt(keys::Level, store.GetInt(keys::Level) + 1);
-    LevelsManager::LevelToLoad = kGamePlayScene;
+    LoadingTarget::LevelToLoad = kGamePlayScene;
     engine::Scenes().LoadScene(kLoadingToMission);
 }
 
@@ -172,7 +172,7 @@ void General::RestartButton() {
     case 15:
     case 21:
     case 31:
-        CheckPointScript::checkPointCounter = 0;
+        CheckPointCount::checkPointCounter = 0;
         break;
     default:
         break;
@@ -180,7 +180,7 @@ void General::RestartButton() {
     once2 = false;
     auto& store = engine::Progress();
     if (AlwaysFullTank(store.GetInt(keys::Level))) {
-        BusScript::fuel = 1.0f;
+        BusReadings::fuel = 1.0f;
         RestartLevelLoadFunc();
     } else if (store.GetFloat(keys::FUEL) > 0) {
         RestartLevelLoadFunc();
@@ -192,7 +192,7 @@ void General::RestartButton() {
 
 void General::RestartLevelLoadFunc() {
     StartSequence(RestartRoutine());
-    LevelsManager::LevelToLoad = kGamePlayScene;
+    LoadingTarget::LevelToLoad = kGamePlayScene;
     engine::Scenes().LoadScene(kLoadingToMission);
 }
 
@@ -208,7 +208,7 @@ engine::Sequence General::RestartRoutine() {
 void General::MainMenuButton() {
     engine::AudioListener::pause = false;
     _levelSelection = true; // the menu opens on level selection
-    LevelsManager::LevelToLoad = kMainMenuScene;
+    LoadingTarget::LevelToLoad = kMainMenuScene;
     engine::Scenes().LoadScene(kLoadingToMenu);
     adcalls::HideBanners();
     if (!adcalls::AdsRemoved()) {

@@ -1,6 +1,6 @@
 // Refuel and repair during a mission: the panel with its refuel and damage sections, paying
 // for them in cash, the free hooks the video offers use, and the five-second workshop repair.
-#include "bus/BusScript.h"
+#include "mission/BusReadings.h"
 #include "mission/General.h"
 #include "mission/SceneSwitches.h"
 #include "mission/SoundManager.h"
@@ -104,7 +104,7 @@ void General::ApplyGrantedRefuel() {
     auto& store = engine::Progress();
     const float fuel = store.GetFloat(keys::FUEL) + kRefuelAmount; // no cap
     store.SetFloat(keys::FUEL, fuel);
-    BusScript::fuel = fuel;
+    BusReadings::fuel = fuel;
 
     gameObject().scene().runtime().clock().setTimeScale(1);
     SetEnabled(fuelBarBlink, false);
@@ -188,7 +188,7 @@ void General::RepairProgress() {
 }
 
 void General::CloseCongratulationsRepairButton() {
-    BusScript::health = 1.0f;
+    BusReadings::health = 1.0f;
     if (healthBar) {
         healthBar->setFillAmount(1.0f);
     }

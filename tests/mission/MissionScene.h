@@ -3,6 +3,7 @@
 #include "ads/AdsManager.h"
 #include "bus/BusScript.h"
 #include "bus/CheckPointScript.h"
+#include "bus/ExtraBusBehaviours.h"
 #include "content/GameplayHud.h"
 #include "menus/LevelsManager.h"
 #include "mission/GamePlayScript.h"
@@ -148,6 +149,7 @@ struct MissionScene {
         }
         auto& mission = scene.CreateObject("Mission");
         setUp = &mission.AddComponent<brindor::GamePlayScript>();
+        setUp->addExtraBehaviour = brindor::AddExtraBusBehaviour;
         for (int m = 1; m <= brindor::kMissionCount; ++m) {
             auto& layout = scene.CreateObject("L" + std::to_string(m), &mission);
             layout.SetActive(m == s.level);
