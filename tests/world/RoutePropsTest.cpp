@@ -3,7 +3,7 @@
 // the turning checkpoint ring.
 #include "content/world/RouteProps.h"
 
-#include "content/world/Animator.h"
+#include "platform/animation/Animator.h"
 #include "platform/physics/ShapeColliders.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -43,7 +43,7 @@ float Swing(const engine::GameObject& limb) {
 
 TEST(Passenger, WalksSwingingLegsAgainstEachOtherAndArmsAgainstLegsThenStandsIdle) {
     PropScene scene(PassengerPrefab(2));
-    auto* animator = scene.prop->GetComponent<Animator>();
+    auto* animator = scene.prop->GetComponent<engine::Animator>();
     ASSERT_NE(animator, nullptr);
     EXPECT_EQ(animator->state(), PropParts::kIdle);
     const engine::GameObject& legL = *scene.prop->FindDescendant("LegL");

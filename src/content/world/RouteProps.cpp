@@ -1,8 +1,8 @@
 #include "content/world/RouteProps.h"
 
-#include "content/world/Animator.h"
 #include "content/world/MeshKit.h"
 #include "content/world/Palette.h"
+#include "platform/animation/Animator.h"
 #include "platform/physics/ShapeColliders.h"
 #include "platform/render/MeshBuilders.h"
 #include "platform/render/MeshRenderer.h"
@@ -197,8 +197,8 @@ engine::Prefab PassengerPrefab(int look) {
                 BoxPart(leg, "Trouser", {0, -0.44f, 0}, {0.16f, 0.86f, 0.18f}, legs);
                 BoxPart(leg, "Shoe", {0, -0.88f, -0.05f}, {0.16f, 0.08f, 0.26f}, palette::kBlack);
             }
-            auto& animator = root.AddComponent<Animator>();
-            using Ch = AnimationChannel;
+            auto& animator = root.AddComponent<engine::Animator>();
+            using Ch = engine::AnimationChannel;
             const glm::vec3 x{1, 0, 0};
             animator.clips.push_back({PropParts::kIdle,
                                       3.0f,
@@ -259,8 +259,8 @@ engine::Prefab ForkliftPrefab() {
                 auto& box = root.AddComponent<engine::BoxCollider>();
                 box.size = {1.3f, 2.7f, 3.2f};
                 box.center = {0, 1.35f, 0};
-                auto& animator = root.AddComponent<Animator>();
-                using Ch = AnimationChannel;
+                auto& animator = root.AddComponent<engine::Animator>();
+                using Ch = engine::AnimationChannel;
                 animator.clips.push_back({PropParts::kIdle, 1, {}});
                 animator.clips.push_back(
                     {PropParts::kWorking,
@@ -273,13 +273,13 @@ engine::Prefab ForkliftPrefab() {
 }
 
 void SetForkliftWorking(engine::GameObject& forklift, bool working) {
-    if (auto* a = forklift.GetComponent<Animator>()) {
+    if (auto* a = forklift.GetComponent<engine::Animator>()) {
         a->setEnabled(working);
     }
 }
 
 bool ForkliftWorking(const engine::GameObject& forklift) {
-    const auto* a = forklift.GetComponent<Animator>();
+    const auto* a = forklift.GetComponent<engine::Animator>();
     return a && a->enabled() && a->state() == PropParts::kWorking;
 }
 

@@ -13,7 +13,6 @@
 namespace brindor::world {
 
 class MeshKit;
-class Animator;
 
 // Makes its object's drawing breathe: the colour's alpha and the object's scale swing
 // between their limits (on game time), the way a highlighted bay or stop glows.

@@ -3,12 +3,12 @@
 // the menu's showroom and the route props.
 //   brindor_world_shots [out-folder] [--quality N] [--size WxH]
 // Needs a display, or SDL_VIDEODRIVER=offscreen.
-#include "content/world/Animator.h"
 #include "content/world/BusVisuals.h"
 #include "content/world/FreeDrive.h"
 #include "content/world/Garages.h"
 #include "content/world/RouteProps.h"
 #include "content/world/World.h"
+#include "platform/animation/Animator.h"
 #include "platform/cameras/ChaseCamera.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -108,8 +108,8 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 4; ++i) {
             engine::GameObject& p = s.Spawn(PassengerPrefab(i), {3.0f + 1.2f * i, 0, -11.0f},
                                             engine::Heading(180 + 20.0f * i));
-            p.GetComponent<Animator>()->Play(i % 2 ? PropParts::kWalk : PropParts::kIdle,
-                                             0.25f * i);
+            p.GetComponent<engine::Animator>()->Play(i % 2 ? PropParts::kWalk : PropParts::kIdle,
+                                                     0.25f * i);
         }
         s.Spawn(ForkliftPrefab(), {13, 0, -10}, engine::Heading(-60));
         s.Spawn(BarrierPrefab(), {-12, 0, -6}, engine::Heading(0));

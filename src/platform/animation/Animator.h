@@ -13,10 +13,8 @@
 #include <vector>
 
 namespace engine {
-class GameObject;
-}
 
-namespace brindor::world {
+class GameObject;
 
 // One moving part of a clip: value(t) = base + amplitude · sin(2π(cycles · t / length + phase)),
 // in degrees about `axis` (Turn) or metres along it (Slide), on top of the part's rest pose.
@@ -37,7 +35,7 @@ struct AnimationClip {
     std::vector<AnimationChannel> channels;
 };
 
-class Animator : public engine::Component {
+class Animator : public Component {
 public:
     std::vector<AnimationClip> clips;
     float speed = 1; // playback rate; game time drives it
@@ -46,6 +44,8 @@ public:
     // when there is no clip of that name.
     bool Play(std::string_view state, float normalizedTime = 0);
     bool HasState(std::string_view state) const;
+    // This state is the one set and the animator runs (enabled on an active object).
+    bool IsPlaying(std::string_view state) const;
     const std::string& state() const { return state_; }
     float time() const { return time_; } // seconds into the clip
     float normalizedTime() const;        // 0..1 of the clip's cycle
@@ -58,7 +58,7 @@ public:
 
 private:
     struct Bound {
-        engine::GameObject* part = nullptr;
+        GameObject* part = nullptr;
         glm::vec3 restPosition{0};
         glm::quat restRotation{1, 0, 0, 0};
     };
@@ -70,4 +70,4 @@ private:
     std::vector<std::pair<std::string, Bound>> bound_;
 };
 
-} // namespace brindor::world
+} // namespace engine

@@ -1,4 +1,4 @@
-#include "content/world/Animator.h"
+#include "platform/animation/Animator.h"
 
 #include "platform/scene/GameObject.h"
 #include "platform/time/FrameClock.h"
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
-namespace brindor::world {
+namespace engine {
 
 bool Animator::HasState(std::string_view state) const {
     for (const AnimationClip& c : clips) {
@@ -15,6 +15,10 @@ bool Animator::HasState(std::string_view state) const {
         }
     }
     return false;
+}
+
+bool Animator::IsPlaying(std::string_view state) const {
+    return !state_.empty() && state_ == state && isActiveAndEnabled();
 }
 
 bool Animator::Play(std::string_view state, float normalizedTime) {
@@ -93,11 +97,11 @@ void Animator::OnFrame() {
     if (!clip) {
         return;
     }
-    time_ += engine::FrameClock::Current().deltaTime() * speed;
+    time_ += FrameClock::Current().deltaTime() * speed;
     if (clip->length > 0 && time_ > clip->length) {
         time_ = std::fmod(time_, clip->length);
     }
     Apply();
 }
 
-} // namespace brindor::world
+} // namespace engine
