@@ -1,5 +1,6 @@
 // Cost of physics steps: the bus among 40 traffic cars and a city of static colliders, and
 // the bus alone over 10,000 steps.
+#include "content/world/GarageBuses.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/ShapeColliders.h"
@@ -23,7 +24,7 @@ void Ground(engine::Scene& s) {
 }
 
 engine::GameObject& Bus(engine::Scene& s, engine::DrivingControls& controls, glm::vec3 at) {
-    auto& bus = engine::BuildBus(s, engine::BusProfileFor(0), at, 0);
+    auto& bus = engine::BuildBus(s, brindor::world::BusProfileFor(0), at, 0);
     bus.GetComponent<engine::BusVehicle>()->controls = &controls;
     return bus;
 }

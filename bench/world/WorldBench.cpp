@@ -6,6 +6,7 @@
 #include "ProcessUsage.h"
 #include "content/world/BusVisuals.h"
 #include "content/world/FreeDrive.h"
+#include "content/world/GarageBuses.h"
 #include "content/world/World.h"
 #include "platform/cameras/BusCameras.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -67,7 +68,7 @@ void BM_DriveThroughTown(benchmark::State& state) {
         }
         engine::LanePath& lane = engine::BuildLane(s, "Bench route", route, false);
         const glm::vec3 start = lane.PointAt(150);
-        bus = &engine::BuildBus(s, engine::BusProfileFor(1), start, -90, "Bus");
+        bus = &engine::BuildBus(s, brindor::world::BusProfileFor(1), start, -90, "Bus");
         AddBusVisual(*bus, 1);
         auto& driver = bus->AddComponent<LaneDriver>();
         driver.lane = &lane;

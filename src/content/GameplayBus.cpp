@@ -3,13 +3,13 @@
 #include "bus/BusScript.h"
 #include "content/GuidanceArrow.h"
 #include "content/world/BusVisuals.h"
+#include "content/world/GarageBuses.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/bank/SoundBank.h"
 #include "platform/minimap/MinimapMarker.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/vehicle/BusBuilder.h"
-#include "platform/vehicle/BusProfile.h"
 
 #include <string>
 
@@ -49,7 +49,7 @@ void AddFittings(engine::GameObject& bus, int busIndex, const engine::BusProfile
 } // namespace
 
 engine::Prefab GameplayBusPrefab(int busIndex) {
-    const engine::BusProfile& profile = engine::BusProfileFor(busIndex);
+    const engine::BusProfile& profile = world::BusProfileFor(busIndex);
     return engine::Prefab{"Bus " + std::to_string(busIndex),
                           [busIndex, &profile](engine::GameObject& bus) {
                               // The controller comes before the vehicle: see BusScript.

@@ -2,6 +2,7 @@
 
 #include "../support/TestBoxes.h"
 #include "bus/BusScript.h"
+#include "content/world/GarageBuses.h"
 #include "mission/General.h"
 #include "mission/PromptVoice.h"
 #include "mission/SoundManager.h"
@@ -115,7 +116,7 @@ private:
 
         bus = &s.CreateObject("Bus");
         script = &bus->AddComponent<brindor::BusScript>(); // before the vehicle, as it must be
-        engine::AddBusParts(*bus, engine::BusProfileFor(0));
+        engine::AddBusParts(*bus, brindor::world::BusProfileFor(0));
         bus->GetComponent<engine::BusVehicle>()->controls = &controls;
         if (more) {
             more(s);

@@ -3,10 +3,10 @@
 // spoken once per load and the countdown held until the engine starts.
 #include "GameplayRun.h"
 #include "content/GameplayScene.h"
+#include "content/world/GarageBuses.h"
 #include "mission/MissionTable.h"
 #include "platform/cameras/ChaseCamera.h"
 #include "platform/minimap/Minimap.h"
-#include "platform/vehicle/BusProfile.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
@@ -83,7 +83,7 @@ TEST_P(SpawnTest, SpawnsTheMissionsBusAtItsPointFacingItsHeading) {
     EXPECT_EQ(run.general().gamePlayTimer, row->countdown) << "what the set-up writes";
     engine::GameObject& bus = *run.bus();
     EXPECT_STREQ(bus.GetComponent<engine::BusVehicle>()->profile.name,
-                 engine::GarageBusProfiles()[std::size_t(c.model)].name);
+                 brindor::world::GarageBusProfiles()[std::size_t(c.model)].name);
     const glm::vec3 start = setUp.BusSpawnPoint[std::size_t(c.point)]->position();
     EXPECT_NEAR(bus.position().x, start.x, 1e-3f);
     EXPECT_NEAR(bus.position().z, start.z, 1e-3f);
@@ -147,7 +147,7 @@ TEST(LevelSetUp, AGarageChoiceOutsideTheGarageSpawnsTheFirstBus) {
         GameplayRun run(c.level, c.stored);
         ASSERT_NE(run.bus(), nullptr);
         EXPECT_STREQ(run.bus()->GetComponent<engine::BusVehicle>()->profile.name,
-                     engine::GarageBusProfiles()[std::size_t(c.model)].name);
+                     brindor::world::GarageBusProfiles()[std::size_t(c.model)].name);
         const std::string line = "SELECTEDBUS " + std::to_string(c.stored) +
                                  " is not a garage bus (0-5): bus 0 is spawned instead";
         EXPECT_EQ(run.log.Contains(line), c.logged);

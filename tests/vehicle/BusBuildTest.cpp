@@ -9,7 +9,7 @@ using engine::GameObject;
 using test::BusScene;
 
 TEST(BusBuild, EveryGarageBusHasItsPartsAndARealisticSize) {
-    const auto& profiles = engine::GarageBusProfiles();
+    const auto& profiles = brindor::world::GarageBusProfiles();
     float heaviest = 0;
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
@@ -19,7 +19,7 @@ TEST(BusBuild, EveryGarageBusHasItsPartsAndARealisticSize) {
         EXPECT_NEAR(p.length(), 12, 0.6f);
         EXPECT_NEAR(p.width(), 2.5f, 0.1f);
         heaviest = std::max(heaviest, p.mass);
-        EXPECT_EQ(&engine::BusProfileFor(i), &p);
+        EXPECT_EQ(&brindor::world::BusProfileFor(i), &p);
 
         engine::Runtime rt;
         GameObject* bus = nullptr;
@@ -61,7 +61,7 @@ TEST(BusBuild, EveryGarageBusHasItsPartsAndARealisticSize) {
     }
     EXPECT_EQ(profiles[5].mass, heaviest);
     EXPECT_TRUE(profiles[5].cargoLid);
-    EXPECT_EQ(&engine::BusProfileFor(17), &profiles[0]);
+    EXPECT_EQ(&brindor::world::BusProfileFor(17), &profiles[0]);
 }
 
 // A bay on the road sees the body and then each marker as the bus drives in, and the bus's
@@ -93,12 +93,13 @@ TEST(BusBuild, ARouteVolumeSeesTheBodyAndEveryMarkerInDrivingOrder) {
 TEST(BusBuild, ASpawnedGarageBusStandsWhereItWasPut) {
     engine::GameObject* bus = nullptr;
     BusScene f(0);
-    bus = &f.scene().Spawn(engine::BusPrefab(3), {10, 0, -20}, engine::Heading(180));
+    bus = &f.scene().Spawn(engine::BusPrefab(brindor::world::BusProfileFor(3)), {10, 0, -20},
+                           engine::Heading(180));
     bus->GetComponent<engine::BusVehicle>()->controls = &f.controls;
     f.Seconds(2);
     EXPECT_NEAR(bus->position().x, 10, 0.01f);
     EXPECT_NEAR(bus->position().z, -20, 0.01f);
     EXPECT_NEAR(bus->position().y, 0, 0.03f);
-    EXPECT_EQ(bus->GetComponent<engine::Rigidbody>()->mass, engine::BusProfileFor(3).mass);
+    EXPECT_EQ(bus->GetComponent<engine::Rigidbody>()->mass, brindor::world::BusProfileFor(3).mass);
     EXPECT_EQ(bus->GetComponent<engine::BusVehicle>()->wheelsOnGround(), 4);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/world/GarageBuses.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/ShapeColliders.h"
@@ -25,7 +26,7 @@ struct BusScene {
             auto& road = s.CreateObject("Road");
             road.setPosition({0, -0.5f, -2900});
             road.AddComponent<engine::BoxCollider>().size = {200, 1, 6000};
-            bus = &engine::BuildBus(s, engine::BusProfileFor(busIndex), {0, 0, 0}, 0);
+            bus = &engine::BuildBus(s, brindor::world::BusProfileFor(busIndex), {0, 0, 0}, 0);
             vehicle = bus->GetComponent<engine::BusVehicle>();
             vehicle->controls = &controls;
             if (more) {

@@ -3,12 +3,12 @@
 #include "content/world/BusVisuals.h"
 
 #include "content/world/BusEffects.h"
+#include "content/world/GarageBuses.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Scene.h"
 #include "platform/vehicle/BusBuilder.h"
-#include "platform/vehicle/BusProfile.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -22,7 +22,7 @@ struct DressedBus {
     engine::GameObject* bus = nullptr;
     explicit DressedBus(int model) {
         rt.scenes().Register(0, "bus", [this, model](engine::Scene& s) {
-            bus = &engine::BuildBus(s, engine::BusProfileFor(model), {0, 0, 0}, 0);
+            bus = &engine::BuildBus(s, brindor::world::BusProfileFor(model), {0, 0, 0}, 0);
             AddBusVisual(*bus, model);
         });
         rt.scenes().OpenNow(0);
@@ -35,7 +35,7 @@ TEST(BusVisuals, EachModelIsDressedWithItsBodyAndTheSwitchableParts) {
     for (int model = 0; model < kBusModelCount; ++model) {
         SCOPED_TRACE(std::string(BusModelName(model)));
         DressedBus d(model);
-        const engine::BusProfile& p = engine::BusProfileFor(model);
+        const engine::BusProfile& p = brindor::world::BusProfileFor(model);
         auto* body = d.bus->GetComponent<engine::MeshRenderer>();
         ASSERT_NE(body, nullptr);
         EXPECT_EQ(body->mesh, BusBodyMesh(model));

@@ -2,6 +2,7 @@
 // and off a quay into the water.
 #include "WorldScene.h"
 #include "content/world/FreeDrive.h"
+#include "content/world/GarageBuses.h"
 #include "content/world/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -37,7 +38,8 @@ struct DriveScene {
             const engine::GameObject& start =
                 *world.spawnMarkers[static_cast<std::size_t>(spawnPoint)];
             const bool onSpawn = at == glm::vec3(0);
-            bus = &engine::BuildBus(s, engine::BusProfileFor(0), onSpawn ? start.position() : at,
+            bus = &engine::BuildBus(s, brindor::world::BusProfileFor(0),
+                                    onSpawn ? start.position() : at,
                                     onSpawn ? start.eulerAngles().y : heading);
             bus->GetComponent<engine::BusVehicle>()->controls = &controls;
             watch = &bus->AddComponent<Watch>();

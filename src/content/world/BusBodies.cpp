@@ -1,8 +1,8 @@
 // The six bus bodies, whole and wrecked.
 #include "content/world/BusVisuals.h"
+#include "content/world/GarageBuses.h"
 #include "content/world/MeshKit.h"
 #include "content/world/Palette.h"
-#include "platform/vehicle/BusProfile.h"
 
 #include <array>
 #include <glm/gtc/matrix_transform.hpp>
@@ -37,7 +37,7 @@ Livery LiveryOf(int model) {
 class Body {
 public:
     Body(int model, bool damaged)
-        : p_(engine::BusProfileFor(model)), model_(model), wrecked_(damaged) {
+        : p_(world::BusProfileFor(model)), model_(model), wrecked_(damaged) {
         w_ = p_.width();
         h_ = p_.size.y;
         l_ = p_.length();
@@ -335,7 +335,7 @@ engine::MeshData BusBodyData(int model, bool damaged) {
 }
 
 engine::MeshData BusLidData(bool damaged) {
-    const engine::BusProfile& p = engine::BusProfileFor(5);
+    const engine::BusProfile& p = world::BusProfileFor(5);
     const float w = p.width(), l = p.length();
     const float len = l - 4.0f;
     MeshKit kit;

@@ -2,6 +2,7 @@
 #include "content/world/BusVisuals.h"
 
 #include "content/world/BusEffects.h"
+#include "content/world/GarageBuses.h"
 #include "content/world/MeshKit.h"
 #include "content/world/Palette.h"
 #include "platform/render/MeshBuilders.h"
@@ -9,7 +10,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/vehicle/BusBuilder.h"
-#include "platform/vehicle/BusProfile.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -132,7 +132,7 @@ void AddBusVisual(engine::GameObject& bus, int model) {
     if (model < 0 || model >= kBusModelCount) {
         model = 0;
     }
-    const engine::BusProfile& p = engine::BusProfileFor(model);
+    const engine::BusProfile& p = world::BusProfileFor(model);
     AttachMesh(bus, BusBodyMesh(model));
     Wheels(bus);
     if (model == 5 || p.cargoLid) {
@@ -161,7 +161,7 @@ engine::GameObject& BuildBusModel(engine::Scene& scene, int model, bool damaged,
     if (model < 0 || model >= kBusModelCount) {
         model = 0;
     }
-    const engine::BusProfile& p = engine::BusProfileFor(model);
+    const engine::BusProfile& p = world::BusProfileFor(model);
     engine::GameObject& root = scene.CreateObject(
         std::string(damaged ? "Damaged " : "") + std::string(BusModelName(model)), parent);
     AttachMesh(root, BusBodyMesh(model, damaged));

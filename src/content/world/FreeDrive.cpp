@@ -1,6 +1,7 @@
 #include "content/world/FreeDrive.h"
 
 #include "content/world/BusVisuals.h"
+#include "content/world/GarageBuses.h"
 #include "content/world/World.h"
 #include "platform/cameras/BusCameras.h"
 #include "platform/minimap/Minimap.h"
@@ -25,7 +26,7 @@ FreeDrive BuildFreeDrive(engine::Scene& scene, int model) {
     const BuiltWorld world = BuildWorld(scene, data);
     FreeDrive out;
     const engine::GameObject& start = *world.spawnMarkers.front();
-    out.bus = &engine::BuildBus(scene, engine::BusProfileFor(model), start.position(),
+    out.bus = &engine::BuildBus(scene, world::BusProfileFor(model), start.position(),
                                 start.eulerAngles().y, "Bus");
     AddBusVisual(*out.bus, model);
     auto& marker = out.bus->AddComponent<engine::MinimapMarker>();

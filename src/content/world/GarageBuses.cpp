@@ -1,6 +1,8 @@
-#include "platform/vehicle/BusProfile.h"
+#include "content/world/GarageBuses.h"
 
-namespace engine {
+namespace brindor::world {
+
+using engine::BusProfile;
 
 namespace {
 
@@ -77,4 +79,4 @@ const BusProfile& BusProfileFor(int busIndex) {
     return busIndex >= 0 && busIndex < int(all.size()) ? all[busIndex] : all[0];
 }
 
-} // namespace engine
+} // namespace brindor::world

@@ -1,5 +1,6 @@
 #include "platform/provingground/ProvingGround.h"
 
+#include "content/world/GarageBuses.h"
 #include "platform/cameras/BusCameras.h"
 #include "platform/minimap/Minimap.h"
 #include "platform/minimap/MinimapMarker.h"
@@ -96,7 +97,7 @@ void BuildProvingGround(Scene& s) {
     }
 
     // The bus at the south end of the straight, facing up it, with its cameras.
-    GameObject& bus = BuildBus(s, BusProfileFor(0), {0, 0, 60}, 0);
+    GameObject& bus = BuildBus(s, brindor::world::BusProfileFor(0), {0, 0, 60}, 0);
     Marker(bus, "bus", {1, 1, 1, 1});
     BuildBusCameras(s, &bus);
     GameObject& finish = s.CreateObject("Finish");

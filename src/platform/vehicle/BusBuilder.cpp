@@ -102,8 +102,7 @@ GameObject& BuildBus(Scene& scene, const BusProfile& profile, glm::vec3 position
     return root;
 }
 
-Prefab BusPrefab(int busIndex) {
-    const BusProfile& profile = BusProfileFor(busIndex);
+Prefab BusPrefab(const BusProfile& profile) {
     return Prefab{"Bus", [&profile](GameObject& root) { AddBusParts(root, profile); }};
 }
 

@@ -34,7 +34,7 @@ void AddBusParts(GameObject& root, const BusProfile& profile);
 GameObject& BuildBus(Scene& scene, const BusProfile& profile, glm::vec3 position,
                      float headingDegrees, std::string name = "Bus");
 
-// A recipe for Scene::Spawn: the garage bus of this index (0–5).
-Prefab BusPrefab(int busIndex);
+// A recipe for Scene::Spawn: a bus of this profile (which must outlive the recipe).
+Prefab BusPrefab(const BusProfile& profile);
 
 } // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <glm/glm.hpp>
 
 namespace engine {
@@ -53,10 +52,5 @@ struct BusProfile {
     float length() const { return size.z; }
     float width() const { return size.x; }
 };
-
-// The six buses of the garage, by bus index 0–5; the sixth is the heavier cargo bus.
-const std::array<BusProfile, 6>& GarageBusProfiles();
-// The profile of a bus index; indices outside 0–5 get the first bus.
-const BusProfile& BusProfileFor(int busIndex);
 
 } // namespace engine
