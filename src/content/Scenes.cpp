@@ -4,11 +4,11 @@
 #include "ads/PushInitializationProcess.h"
 #include "content/GameplayScene.h"
 #include "content/SceneNames.h"
+#include "content/provingground/ProvingGround.h"
 #include "content/world/FreeDrive.h"
 #include "menus/LevelsManager.h"
 #include "mission/MissionTable.h"
 #include "platform/device/Device.h"
-#include "platform/provingground/ProvingGround.h"
 #include "platform/scene/Runtime.h"
 #include "platform/store/Progress.h"
 #include "state/FirstRunDefaults.h"
@@ -86,7 +86,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(kGamePlay, "GamePlay", BuildGameplayScene);
     scenes.Register(kLoadingToMission, "Loading", BuildLoading);
     scenes.Register(kLoadingToMenu, "LoadingHome", BuildLoading);
-    scenes.Register(kProvingGround, "proving-ground", engine::BuildProvingGround);
+    scenes.Register(kProvingGround, "proving-ground", BuildProvingGround);
     scenes.Register(kFreeDrive, "world", [](engine::Scene& s) { world::BuildFreeDrive(s); });
 }
 

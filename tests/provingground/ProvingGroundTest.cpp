@@ -1,6 +1,6 @@
 // The proving ground as a person would use it: the bus drives up the straight with the
 // camera and minimap following, traffic goes round its loop, and the pool fails the drive.
-#include "platform/provingground/ProvingGround.h"
+#include "content/provingground/ProvingGround.h"
 
 #include "platform/cameras/ChaseCamera.h"
 #include "platform/minimap/Minimap.h"
@@ -25,7 +25,7 @@ struct Site {
     engine::BusVehicle* vehicle = nullptr;
 
     Site() {
-        rt.scenes().Register(0, "proving-ground", engine::BuildProvingGround);
+        rt.scenes().Register(0, "proving-ground", brindor::content::BuildProvingGround);
         rt.scenes().OpenNow(0);
         rt.AddService(world);
         bus = rt.scene().FindWithTag("Player");

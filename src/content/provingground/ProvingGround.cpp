@@ -1,4 +1,4 @@
-#include "platform/provingground/ProvingGround.h"
+#include "content/provingground/ProvingGround.h"
 
 #include "content/world/GarageBuses.h"
 #include "platform/cameras/BusCameras.h"
@@ -14,7 +14,9 @@
 
 #include <vector>
 
-namespace engine {
+namespace brindor::content {
+
+using namespace engine;
 
 namespace {
 
@@ -113,4 +115,4 @@ void BuildProvingGround(Scene& s) {
     map.AddWater({{-52, 0, -132}, {-28, 0, -132}, {-28, 0, -108}, {-52, 0, -108}});
 }
 
-} // namespace engine
+} // namespace brindor::content

@@ -1,8 +1,10 @@
 #pragma once
 
 namespace engine {
-
 class Scene;
+}
+
+namespace brindor::content {
 
 // A flat test site to drive the bus on: a long straight with kerbs along both sides and a
 // kerb strip across, a ramp, a water pool (a trigger tagged "Water"), box buildings tagged
@@ -11,6 +13,6 @@ class Scene;
 // view on) and a minimap following it. Every visible object carries a ShapeHint.
 //
 // The runtime that opens it needs a PhysicsWorld among its services.
-void BuildProvingGround(Scene& scene);
+void BuildProvingGround(engine::Scene& scene);
 
-} // namespace engine
+} // namespace brindor::content
