@@ -3,6 +3,7 @@
 #include "bus/ExtraBusBehaviours.h"
 #include "content/GameplayBus.h"
 #include "content/GameplayHud.h"
+#include "content/GameplayViews.h"
 #include "content/RepairGarage.h"
 #include "content/TestLayout.h"
 #include "content/world/World.h"
@@ -12,10 +13,8 @@
 #include "mission/ObjectiveManager.h"
 #include "mission/SoundManager.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/cameras/BusCameras.h"
 #include "platform/cameras/ChaseCamera.h"
 #include "platform/minimap/Minimap.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -25,29 +24,6 @@
 namespace brindor::content {
 
 namespace {
-
-// The cameras see as far as the world's fog lets them.
-constexpr float kViewDistance = 700;
-
-// The views of the bus, tagged for the mission manager, which finds them while they are on
-// and switches all but the main view off a moment into the mission.
-engine::BusCameraRig BuildViews(engine::Scene& s) {
-    engine::BusCameraRig rig = engine::BuildBusCameras(s);
-    rig.main->setTag("MainCamera");
-    for (engine::GameObject* view : rig.views()) {
-        if (auto* camera = view ? view->GetComponent<engine::Camera>() : nullptr) {
-            camera->farClip = kViewDistance;
-        }
-    }
-    const std::pair<engine::GameObject*, const char*> tagged[] = {
-        {rig.secondary, "C2"},  {rig.tertiary, "C3"}, {rig.reverse, "C4"},
-        {rig.quaternary, "C5"}, {rig.quinary, "C6"},  {rig.senary, "C7"}};
-    for (auto [view, tag] : tagged) {
-        view->setTag(tag);
-        view->SetActive(true);
-    }
-    return rig;
-}
 
 void BuildLayouts(engine::Scene& s, GamePlayScript& setup, const world::BuiltWorld& built) {
     engine::GameObject& all = s.CreateObject("Layouts");
@@ -94,7 +70,7 @@ void BuildGameplayScene(engine::Scene& s) {
     for (int i = 0; i < GamePlayScript::kBusModels; ++i) {
         setup.Bus[std::size_t(i)] = GameplayBusPrefab(i);
     }
-    setup.busViews = BuildViews(s);
+    setup.busViews = BuildGameplayViews(s);
     setup.vehicleCameraController = setup.busViews.main->GetComponent<engine::ChaseCamera>();
     BuildLayouts(s, setup, built);
 }
