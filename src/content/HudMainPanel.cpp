@@ -8,6 +8,7 @@
 //   right column  finish button, horn, ignition (above the pedals of the driving controls)
 //   centre band   over-speed, caution, parking and passenger prompts, at most 480 wide, so
 //                 they clear the wheel on the left and the right column even at 4:3
+#include "content/HudGear.h"
 #include "content/HudMinimap.h"
 #include "content/HudParts.h"
 #include "content/HudWidgets.h"
@@ -67,11 +68,20 @@ engine::Button& BuildIndicator(engine::GameObject& parent, const char* name, flo
 }
 
 void BuildReadouts(engine::GameObject& main, General& g) {
+    // The reading, its unit beside it and the gear on the right.
     auto& speed = Box(main, "Speedometer", {{0, 0}, {16, 16}, {180, 84}}, colour::kHudBox);
-    Text(speed.gameObject(), "Caption", {{0.5f, 0}, {0, 6}, {160, 22}}, "SPEED", font::kCaption,
+    Text(speed.gameObject(), "Caption", {{0, 0}, {8, 6}, {100, 22}}, "SPEED", font::kCaption,
          colour::kDimText);
-    g.vehicleSpeed = &Text(speed.gameObject(), "vehicleSpeed", {{0.5f, 1}, {0, -4}, {160, 52}}, "0",
-                           font::kValue);
+    g.vehicleSpeed = &Text(speed.gameObject(), "vehicleSpeed", {{0, 1}, {8, -4}, {86, 52}}, "0",
+                           font::kValue, colour::kText, engine::TextAlign::Right);
+    Text(speed.gameObject(), "Unit", {{0, 1}, {96, -12}, {44, 24}}, "km/h", font::kCaption,
+         colour::kDimText, engine::TextAlign::Left);
+    auto& gearBadge =
+        Box(speed.gameObject(), "Gear", {{1, 0.5f}, {-8, 0}, {34, 44}}, colour::kNeutral, "badge");
+    auto& gear = gearBadge.gameObject().AddComponent<HudGear>();
+    gear.badge = &gearBadge;
+    gear.letter =
+        &Text(gearBadge.gameObject(), "Letter", {{0.5f, 0.5f}, {0, 0}, {34, 44}}, "N", font::kBody);
 
     auto& countdown = Box(main, "Countdown", {{0.5f, 0}, {0, 16}, {240, 72}}, colour::kHudBox);
     g.TimeWarning = &Box(countdown.gameObject(), "TimeWarning", {{0, 0.5f}, {12, 0}, {28, 28}},

@@ -3,6 +3,7 @@
 // hidden at first and faded in by its show tween.
 #include "content/HudParts.h"
 #include "content/HudWidgets.h"
+#include "platform/input/DefaultButton.h"
 
 namespace brindor::content::hud {
 
@@ -32,7 +33,8 @@ engine::Label& ResultRow(engine::GameObject& card, const char* name, float top, 
 }
 
 // Restart, main menu and (on the complete screen) next, side by side at the foot of a card.
-void LeaveButtons(engine::GameObject& card, General& g, bool withNext) {
+// Returns the one Enter presses: next, or restart on the fail screen.
+engine::Button& LeaveButtons(engine::GameObject& card, General& g, bool withNext) {
     const float y = -28;
     if (withNext) {
         Press(
@@ -41,17 +43,17 @@ void LeaveButtons(engine::GameObject& card, General& g, bool withNext) {
         Press(
             card, "MainMenuButton", {{0.5f, 1}, {0, y}, kRowButton}, "MENU", "MainMenuButton",
             [&g] { g.MainMenuButton(); }, colour::kNeutral);
-        Press(
+        return Press(
             card, "NextButton", {{1, 1}, {-32, y}, kRowButton}, "NEXT", "NextButton",
             [&g] { g.NextButton(); }, colour::kPositive);
-        return;
     }
-    Press(
+    engine::Button& restart = Press(
         card, "RestartButton", {{0, 1}, {60, y}, kRowButton}, "RESTART", "RestartButton",
         [&g] { g.RestartButton(); }, colour::kPrimary);
     Press(
         card, "MainMenuButton", {{1, 1}, {-60, y}, kRowButton}, "MENU", "MainMenuButton",
         [&g] { g.MainMenuButton(); }, colour::kNeutral);
+    return restart;
 }
 
 // One steering-mode button: its plain face and, over it, the lit face of the chosen mode.
@@ -68,6 +70,12 @@ void ModeButton(engine::GameObject& card, const char* name, float x, const char*
     Text(b.gameObject(), "Caption", full, caption, font::kButton);
 }
 
+// The button Enter presses as soon as the panel is up (the next that can be pressed stands
+// in for one that cannot).
+void DefaultsTo(engine::GameObject& panel, std::vector<engine::Button*> choices) {
+    panel.AddComponent<engine::DefaultButton>().choices = std::move(choices);
+}
+
 } // namespace
 
 void BuildObjectivePanel(engine::GameObject& root, General& g) {
@@ -76,17 +84,17 @@ void BuildObjectivePanel(engine::GameObject& root, General& g) {
     engine::GameObject& card = Card(panel, {760, 340}, "MISSION OBJECTIVE", colour::kAmber);
     g.ObjectiveText =
         &Text(card, "ObjectiveText", {{0.5f, 0}, {0, 90}, {680, 140}}, "", font::kBody);
-    Press(
-        card, "ContinueButton", {{0.5f, 1}, {0, -28}, kWideButton}, "CONTINUE", "ContinueButton",
-        [&g] { g.ContinueButton(); }, colour::kPositive);
+    DefaultsTo(panel, {&Press(
+                          card, "ContinueButton", {{0.5f, 1}, {0, -28}, kWideButton}, "CONTINUE",
+                          "ContinueButton", [&g] { g.ContinueButton(); }, colour::kPositive)});
 }
 
 void BuildPausePanel(engine::GameObject& root, General& g) {
     engine::GameObject& panel = Modal(root, "pausePanel", g.pausePanel);
     engine::GameObject& card = Card(panel, {560, 520}, "PAUSED");
-    Press(
-        card, "ResumeButton", {{0.5f, 0}, {0, 100}, kWideButton}, "RESUME", "ResumeButton",
-        [&g] { g.ResumeButton(); }, colour::kPositive);
+    DefaultsTo(panel, {&Press(
+                          card, "ResumeButton", {{0.5f, 0}, {0, 100}, kWideButton}, "RESUME",
+                          "ResumeButton", [&g] { g.ResumeButton(); }, colour::kPositive)});
     Press(
         card, "RestartButton", {{0.5f, 0}, {0, 176}, kWideButton}, "RESTART", "RestartButton",
         [&g] { g.RestartButton(); }, colour::kPrimary);
@@ -125,7 +133,7 @@ void BuildCompletePanel(engine::GameObject& root, General& g) {
                              "Reward doubled!", font::kBody, colour::kAmber)
                             .gameObject();
     g.TextAfterVideo->SetActive(false);
-    LeaveButtons(card, g, true);
+    DefaultsTo(panel, {&LeaveButtons(card, g, true)});
 }
 
 void BuildOverPanel(engine::GameObject& root, General& g) {
@@ -139,7 +147,7 @@ void BuildOverPanel(engine::GameObject& root, General& g) {
     g.damageOnOver = &ResultRow(card, "damageOnOver", 248, "HEALTH", "", nullptr);
     g.TimeLeftOnFailText =
         &ResultRow(card, "TimeLeftOnFailText", 296, "TIME", "00 : 00", &g.timeOnOver);
-    LeaveButtons(card, g, false);
+    DefaultsTo(panel, {&LeaveButtons(card, g, false)});
 }
 
 } // namespace brindor::content::hud

@@ -2,7 +2,9 @@
 // sections has its own veil and card, so the panel can stay "shown" after a repair (the
 // repair path hides only its sections) without covering the HUD.
 #include "content/HudParts.h"
+#include "content/HudServiceInfo.h"
 #include "content/HudWidgets.h"
+#include "platform/input/DefaultButton.h"
 
 namespace brindor::content::hud {
 
@@ -21,6 +23,19 @@ engine::GameObject& Section(engine::GameObject& panel, const char* name, engine:
     return section;
 }
 
+// The coins line and the reason a paid choice is missing, between the offer and the buttons.
+void AddInfo(engine::GameObject& section, engine::GameObject& card, HudServiceInfo::Service service,
+             int price) {
+    auto& info = section.AddComponent<HudServiceInfo>();
+    info.service = service;
+    info.price = price;
+    info.reason =
+        &Text(card, "Reason", {{0.5f, 0}, {0, 142}, {520, 56}}, "", font::kCaption, colour::kAmber);
+    info.reason->gameObject().SetActive(false);
+    info.cash =
+        &Text(card, "Cash", {{0.5f, 0}, {0, 200}, {520, 36}}, "", font::kCaption, colour::kDimText);
+}
+
 } // namespace
 
 void BuildServicePanel(engine::GameObject& root, General& g) {
@@ -30,25 +45,27 @@ void BuildServicePanel(engine::GameObject& root, General& g) {
     {
         engine::GameObject& section = Section(panel, "FuelContainer", g.FuelContainer);
         engine::GameObject& card = Card(section, kCardSize, "REFUEL", colour::kAmber);
-        Text(card, "Offer", {{0.5f, 0}, {0, 100}, {520, 80}}, "Fill 25 litres for 1000 coins",
+        Text(card, "Offer", {{0.5f, 0}, {0, 86}, {520, 50}}, "Fill 25 litres for 1000 coins",
              font::kBody);
-        g.FillFuelWithCashButton =
-            &Press(
-                 card, "FillFuelWithCashButton", {{0, 1}, {48, -32}, kChoiceButton}, "REFUEL",
-                 "FillFuelButton", [&g] { g.FillFuelButton(); }, colour::kPositive)
-                 .gameObject();
-        Press(
+        AddInfo(section, card, HudServiceInfo::Service::Refuel, General::kRefuelPrice);
+        engine::Button& fill = Press(
+            card, "FillFuelWithCashButton", {{0, 1}, {48, -32}, kChoiceButton}, "REFUEL",
+            "FillFuelButton", [&g] { g.FillFuelButton(); }, colour::kPositive);
+        g.FillFuelWithCashButton = &fill.gameObject();
+        engine::Button& close = Press(
             card, "CloseFuelRefillPanel", {{1, 1}, {-48, -32}, kChoiceButton}, "CLOSE",
             "CloseFuelRefillPanel", [&g] { g.CloseFuelRefillPanel(); }, colour::kNeutral);
+        section.AddComponent<engine::DefaultButton>().choices = {&fill, &close};
     }
     {
         engine::GameObject& section = Section(panel, "DamageContainer", g.DamageContainer);
         engine::GameObject& card = Card(section, kCardSize, "BUS WRECKED", colour::kRed);
-        Text(card, "Offer", {{0.5f, 0}, {0, 100}, {520, 80}}, "Repair your bus for 1000 coins",
+        Text(card, "Offer", {{0.5f, 0}, {0, 86}, {520, 50}}, "Repair your bus for 1000 coins",
              font::kBody);
-        Press(
+        AddInfo(section, card, HudServiceInfo::Service::Repair, General::kRepairPrice);
+        section.AddComponent<engine::DefaultButton>().choices = {&Press(
             card, "RepairBusButton", {{0, 1}, {48, -32}, kChoiceButton}, "REPAIR",
-            "RepairBusButton", [&g] { g.RepairBusButton(); }, colour::kPositive);
+            "RepairBusButton", [&g] { g.RepairBusButton(); }, colour::kPositive)};
         Press(
             card, "CloseDamageRepairPanel", {{1, 1}, {-48, -32}, kChoiceButton}, "GIVE UP",
             "CloseDamageRepairPanel", [&g] { g.CloseDamageRepairPanel(); }, colour::kNegative);
@@ -74,10 +91,10 @@ void BuildServicePanel(engine::GameObject& root, General& g) {
         engine::GameObject& card = Card(section, kCardSize, "REPAIRED", colour::kGreen);
         Text(card, "Text", {{0.5f, 0}, {0, 100}, {520, 80}}, "Your bus is as good as new",
              font::kBody);
-        Press(
+        section.AddComponent<engine::DefaultButton>().choices = {&Press(
             card, "CloseCongratulationsRepairButton", {{0.5f, 1}, {0, -32}, kChoiceButton},
             "DRIVE ON", "CloseCongratulationsRepairButton",
-            [&g] { g.CloseCongratulationsRepairButton(); }, colour::kPositive);
+            [&g] { g.CloseCongratulationsRepairButton(); }, colour::kPositive)};
     }
     {
         engine::GameObject& section =

@@ -46,12 +46,13 @@ void SetText(engine::Label* label, std::string text) {
 }
 
 // The stored fractions as the end screens present them: litres of the 100-litre tank and the
-// bus's condition in percent (never below nothing).
+// bus's condition in percent, within 0-100 (a refuel past full or a wreck's last blow can
+// leave the stored values outside; they stay as they are).
 std::string FuelText(float fuel) {
-    return std::to_string(std::lround(std::max(fuel, 0.0f) * 100)) + " L";
+    return std::to_string(std::lround(std::clamp(fuel, 0.0f, 1.0f) * 100)) + " L";
 }
 std::string HealthText(float health) {
-    return std::to_string(std::lround(std::max(health, 0.0f) * 100)) + "%";
+    return std::to_string(std::lround(std::clamp(health, 0.0f, 1.0f) * 100)) + "%";
 }
 
 void Toast(const char* text) {

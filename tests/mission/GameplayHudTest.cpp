@@ -322,3 +322,27 @@ TEST(GameplayHud, AModalScreenTakesEveryPointerAndKeepsItsButtonsApart) {
         }
     }
 }
+
+TEST(GameplayHud, TheSpeedometerGivesItsUnitAndTheGear) {
+    MissionScene t;
+    auto label = [&](const char* name) -> std::string {
+        for (engine::Label* l : t.scene().FindObjectsOfType<engine::Label>()) {
+            if (l->gameObject().name() == name && l->gameObject().parent() &&
+                (l->gameObject().parent()->name() == "Speedometer" ||
+                 l->gameObject().parent()->name() == "Gear")) {
+                return l->text;
+            }
+        }
+        return "(none)";
+    };
+    EXPECT_EQ(label("Unit"), "km/h");
+    t.Frames(1);
+    EXPECT_EQ(label("Letter"), "N") << "engine off";
+    t.StartDriving();
+    t.Frames(1);
+    EXPECT_EQ(label("Letter"), "D");
+    t.input.setReverseGear(true);
+    t.Frames(1);
+    EXPECT_EQ(label("Letter"), "R");
+    t.input.setReverseGear(false);
+}

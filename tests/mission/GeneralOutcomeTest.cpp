@@ -163,3 +163,30 @@ TEST(GeneralOutcome, EndScreenTimesNeverReadNegative) {
     EXPECT_EQ(t.g().TimeLeftOnCompleteText->text, "00 : 00");
     EXPECT_GE(t.g().TimeLeft, 0.0f);
 }
+
+TEST(GeneralOutcome, EndScreensShowFuelAndHealthWithinTheirScaleAndLeaveTheStoreAlone) {
+    struct Case {
+        float fuel, health;
+        const char *fuelText, *healthText;
+    };
+    const Case cases[] = {
+        {1.3f, -0.4f, "100 L", "0%"}, // refuelled past full, then wrecked hard
+        {-0.2f, 1.5f, "0 L", "100%"},
+        {0.994f, 0.006f, "99 L", "1%"},
+    };
+    for (bool won : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(won ? "complete " : "fail ") + c.fuelText);
+            MissionScene t;
+            t.StartDriving();
+            t.store.SetFloat(test::keys::FUEL, c.fuel);
+            t.store.SetFloat(test::keys::HEALTH, c.health);
+            (won ? General::_gameComplete : General::_gameOver) = true;
+            t.Seconds(kFailScreenSeconds + 3.5);
+            EXPECT_EQ((won ? t.g().fuelOnComplete : t.g().fuelOnOver)->text, c.fuelText);
+            EXPECT_EQ((won ? t.g().damageOnComplete : t.g().damageOnOver)->text, c.healthText);
+            EXPECT_EQ(t.store.GetFloat(test::keys::FUEL), c.fuel);
+            EXPECT_EQ(t.store.GetFloat(test::keys::HEALTH), c.health);
+        }
+    }
+}
