@@ -69,19 +69,19 @@ engine::Button& BuildIndicator(engine::GameObject& parent, const char* name, flo
 
 void BuildReadouts(engine::GameObject& main, General& g) {
     // The reading, its unit beside it and the gear on the right.
-    auto& speed = Box(main, "Speedometer", {{0, 0}, {16, 16}, {180, 84}}, colour::kHudBox);
+    auto& speed = Box(main, "Speedometer", {{0, 0}, {16, 16}, {220, 84}}, colour::kHudBox);
     Text(speed.gameObject(), "Caption", {{0, 0}, {8, 6}, {100, 22}}, "SPEED", font::kCaption,
          colour::kDimText);
     g.vehicleSpeed = &Text(speed.gameObject(), "vehicleSpeed", {{0, 1}, {8, -4}, {86, 52}}, "0",
                            font::kValue, colour::kText, engine::TextAlign::Right);
-    Text(speed.gameObject(), "Unit", {{0, 1}, {96, -12}, {44, 24}}, "km/h", font::kCaption,
+    Text(speed.gameObject(), "Unit", {{0, 1}, {98, -12}, {52, 24}}, "km/h", font::kCaption,
          colour::kDimText, engine::TextAlign::Left);
     auto& gearBadge =
-        Box(speed.gameObject(), "Gear", {{1, 0.5f}, {-8, 0}, {34, 44}}, colour::kNeutral, "badge");
+        Box(speed.gameObject(), "Gear", {{1, 0.5f}, {-12, 0}, {40, 48}}, colour::kNeutral, "badge");
     auto& gear = gearBadge.gameObject().AddComponent<HudGear>();
     gear.badge = &gearBadge;
     gear.letter =
-        &Text(gearBadge.gameObject(), "Letter", {{0.5f, 0.5f}, {0, 0}, {34, 44}}, "N", font::kBody);
+        &Text(gearBadge.gameObject(), "Letter", {{0.5f, 0.5f}, {0, 0}, {40, 48}}, "N", font::kBody);
 
     auto& countdown = Box(main, "Countdown", {{0.5f, 0}, {0, 16}, {240, 72}}, colour::kHudBox);
     g.TimeWarning = &Box(countdown.gameObject(), "TimeWarning", {{0, 0.5f}, {12, 0}, {28, 28}},

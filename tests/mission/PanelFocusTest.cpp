@@ -82,6 +82,13 @@ TEST(PanelFocus, EachPanelFocusesItsDefaultButtonAndOneEnterPressesIt) {
     }
 }
 
+TEST(PanelFocus, NoFocusIsLeftOnAPanelThatHasGone) {
+    MissionScene t;
+    t.StartDriving();
+    t.Seconds(3);
+    EXPECT_EQ(FocusedHandler(t), "(nothing)");
+}
+
 TEST(PanelFocus, TheServicePanelsShowTheCoinsAndWhyAPaidChoiceIsMissing) {
     struct Case {
         const char* name;

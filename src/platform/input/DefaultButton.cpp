@@ -11,11 +11,16 @@
 namespace engine {
 
 void DefaultButton::OnFrame() {
+    InputSystem* input = InputSystem::Current();
     if (InheritedAlpha(gameObject()) <= 0) {
+        // Gone: the focus leaves with it.
+        if (placed_ && input &&
+            std::find(choices.begin(), choices.end(), input->focus().focused()) != choices.end()) {
+            input->focus().Clear();
+        }
         placed_ = false;
         return;
     }
-    InputSystem* input = InputSystem::Current();
     if (placed_ || !input) {
         return;
     }

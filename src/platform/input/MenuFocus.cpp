@@ -4,6 +4,7 @@
 #include "platform/input/HoldButton.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GroupAlpha.h"
 #include "platform/ui/RectLayout.h"
 
 #include <algorithm>
@@ -18,6 +19,10 @@ std::vector<MenuFocus::Candidate> MenuFocus::Candidates(const Scene& scene) {
     for (RectLayout* layout : order) {
         auto* button = layout->gameObject().GetComponent<Button>();
         if (!button || dynamic_cast<HoldButton*>(button) || !button->clickable()) {
+            continue;
+        }
+        // A button whose panel has faded out is not on screen.
+        if (InheritedAlpha(layout->gameObject()) <= 0) {
             continue;
         }
         const ScreenRect rect = layout->screenRect();
