@@ -55,8 +55,8 @@ const engine::MeshPtr& CabMesh() {
         const glm::vec3 hub{0, -0.58f, -0.62f};
         for (int i = 0; i < 18; ++i) {
             const float a = glm::radians(20.0f * float(i));
-            glm::mat4 m = glm::translate(glm::mat4(1), hub + glm::vec3(0.3f * std::cos(a),
-                                                                       0.3f * std::sin(a), 0));
+            glm::mat4 m = glm::translate(
+                glm::mat4(1), hub + glm::vec3(0.3f * std::cos(a), 0.3f * std::sin(a), 0));
             m = glm::rotate(m, a, {0, 0, 1});
             kit.Box(m, {0.035f, 0.11f, 0.035f}, trim);
         }

@@ -83,8 +83,8 @@ TEST(CameraRing, EveryViewDrawsWhenItsTurnComesAndTheDriversViewIsClearOfTheBody
         if (std::string(expected) == "TertiaryCamera") {
             // The seat's eye lies ahead of the body's front face, inside its width.
             const engine::GameObject& eye = renderer.ActiveCamera()->gameObject();
-            const glm::vec3 local = glm::inverse(run.bus()->rotation()) *
-                                    (eye.position() - run.bus()->position());
+            const glm::vec3 local =
+                glm::inverse(run.bus()->rotation()) * (eye.position() - run.bus()->position());
             EXPECT_LT(local.z, -0.5f * engine::BusProfileFor(4).length());
             EXPECT_LT(std::abs(local.x), 0.5f * engine::BusProfileFor(4).width());
         }
