@@ -2,11 +2,11 @@
 // bus (not the reverse view or another view of the ring, and not gliding in), and what the
 // driver's view and the camera ring do once the mission is under way.
 #include "GameplayRun.h"
+#include "content/world/GarageBuses.h"
 #include "platform/cameras/ChaseCamera.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
-#include "platform/vehicle/BusProfile.h"
 
 #include <gtest/gtest.h>
 
@@ -85,8 +85,8 @@ TEST(CameraRing, EveryViewDrawsWhenItsTurnComesAndTheDriversViewIsClearOfTheBody
             const engine::GameObject& eye = renderer.ActiveCamera()->gameObject();
             const glm::vec3 local =
                 glm::inverse(run.bus()->rotation()) * (eye.position() - run.bus()->position());
-            EXPECT_LT(local.z, -0.5f * engine::BusProfileFor(4).length());
-            EXPECT_LT(std::abs(local.x), 0.5f * engine::BusProfileFor(4).width());
+            EXPECT_LT(local.z, -0.5f * brindor::world::BusProfileFor(4).length());
+            EXPECT_LT(std::abs(local.x), 0.5f * brindor::world::BusProfileFor(4).width());
         }
     }
     run.rt.RemoveService(renderer);
