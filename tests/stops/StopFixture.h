@@ -2,6 +2,7 @@
 
 #include "../support/TestBoxes.h"
 #include "bus/BusScript.h"
+#include "content/world/GarageBuses.h"
 #include "mission/General.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/DrivingControls.h"
@@ -125,7 +126,7 @@ private:
 
         bus = &s.CreateObject("Bus");
         bus->AddComponent<brindor::BusScript>(); // before the vehicle, as it must be
-        engine::AddBusParts(*bus, engine::BusProfileFor(busModel));
+        engine::AddBusParts(*bus, brindor::world::BusProfileFor(busModel));
         bus->GetComponent<engine::BusVehicle>()->controls = &controls;
         general->activePlayerBus = bus;
     }
