@@ -26,6 +26,7 @@ std::string UsageText() {
            "  --record FILE       write every input of the run to FILE\n"
            "  --replay FILE       play a recording back instead of live input\n"
            "  --report FILE       write a JSON summary of the run to FILE at exit\n"
+           "  --autopilot         let the built-in driver play the mission\n"
            "  --verbose           print development log lines\n"
            "  --help              show this text\n";
 }
@@ -50,6 +51,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--autopilot") {
+            o.autopilot = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--help" || a == "-h") {
@@ -99,6 +102,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (o.record && o.replay) {
         return fail("--record and --replay cannot go together: replay a recording, or make one.");
+    }
+    if (o.autopilot && o.replay) {
+        return fail("--autopilot and --replay cannot go together: one of them drives.");
     }
     if (o.bus >= 0 && o.level == 0) {
         return fail("--bus goes with --level: say which mission to start.");

@@ -23,6 +23,7 @@ struct Options {
     std::optional<std::filesystem::path> record; // write every input of the run here
     std::optional<std::filesystem::path> replay; // play this recording instead of live input
     std::optional<std::filesystem::path> report; // write a JSON summary here at exit
+    bool autopilot = false;                      // the built-in driver plays the mission
 };
 
 struct ParseResult {

@@ -1,6 +1,7 @@
 #include "app/FrameLoop.h"
 
 #include "app/InputRecording.h"
+#include "autopilot/Autopilot.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/input/InputSystem.h"
 #include "platform/log/Log.h"
@@ -21,7 +22,9 @@ void FitCanvas(engine::InputSystem& input, engine::Window& window) {
 }
 
 void FeedInput(LoopParts& p, std::int64_t frame, double dt) {
-    if (p.playback) {
+    if (p.autopilot) {
+        p.input.ReplayFrame(p.autopilot->NextFrame());
+    } else if (p.playback) {
         p.input.ReplayFrame(p.playback->FrameAt(frame));
     } else {
         p.input.BeginFrame(dt);
@@ -34,6 +37,9 @@ void FeedInput(LoopParts& p, std::int64_t frame, double dt) {
 void RunHeadless(LoopParts p, int frames) {
     const double dt = p.runtime.clock().targetFrameSeconds();
     for (int i = 0; i < frames && !p.runtime.quitRequested(); ++i) {
+        if (p.autopilot && p.autopilot->finished()) {
+            break;
+        }
         FeedInput(p, i, dt);
         p.runtime.Frame(dt);
     }
@@ -69,7 +75,7 @@ void RunWindowed(LoopParts p, int frames) {
             continue;
         }
         const auto now = Clock::now();
-        const bool fixedSteps = p.recorder || p.playback;
+        const bool fixedSteps = p.recorder || p.playback || p.autopilot;
         const double dt = fixedSteps ? p.runtime.clock().targetFrameSeconds()
                                      : std::chrono::duration<double>(now - last).count();
         last = now;

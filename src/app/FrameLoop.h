@@ -11,6 +11,10 @@ class Window;
 class Renderer;
 } // namespace engine
 
+namespace brindor::autopilot {
+class Autopilot;
+}
+
 namespace brindor::app {
 
 class InputRecorder;
@@ -21,15 +25,16 @@ struct LoopParts {
     engine::InputSystem& input;
     engine::Window& window;
     engine::Renderer& renderer;
-    InputRecorder* recorder = nullptr; // writes down each frame's input
-    InputPlayback* playback = nullptr; // plays recorded input instead of the live one
+    InputRecorder* recorder = nullptr;         // writes down each frame's input
+    InputPlayback* playback = nullptr;         // plays recorded input instead of the live one
+    autopilot::Autopilot* autopilot = nullptr; // drives instead of the live input
 };
 
 // Gives the input facility this frame's input (live or played back) and records it.
 void FeedInput(LoopParts& parts, std::int64_t frame, double dt);
 
 // Runs frames of the target frame time as fast as possible (no window): `frames` of them, or
-// until the game quits.
+// until the game quits (or the autopilot is done).
 void RunHeadless(LoopParts parts, int frames);
 
 // Runs the game in its window at the target frame rate until the player quits (or `frames`

@@ -5,6 +5,7 @@
 #include "app/InputRecording.h"
 #include "app/PushToasts.h"
 #include "app/RunReport.h"
+#include "autopilot/Autopilot.h"
 #include "content/GameData.h"
 #include "content/SceneNames.h"
 #include "content/Scenes.h"
@@ -59,6 +60,9 @@ Game::~Game() {
 }
 
 namespace {
+
+// A headless autopilot run stops when its mission is over, or after an hour of game time.
+constexpr int kAutopilotFrameCap = 30 * 3600;
 
 std::unique_ptr<engine::ProgressStore> OpenStore(const Options& o, engine::Device& device) {
     auto dir = ResolveDataDir(o.dataDir);
@@ -168,14 +172,22 @@ int Game::Run() {
             return 2;
         }
     }
+    std::unique_ptr<autopilot::Autopilot> driver;
+    if (options_.autopilot) {
+        driver = std::make_unique<autopilot::Autopilot>(rt);
+        driver->showBadge = !options_.headless;
+    }
     InputRecorder recorder;
     LoopParts loop{rt, p.input, *p.window, *p.renderer};
+    loop.autopilot = driver.get();
     loop.recorder = options_.record ? &recorder : nullptr;
     loop.playback = playback ? &*playback : nullptr;
     if (options_.headless) {
         // A replay runs to its last event unless told how long to run.
+        // The autopilot runs until the mission is over.
         const int frames = options_.frames >= 0 ? options_.frames
                            : playback           ? int(playback->lastFrame()) + 1
+                           : driver             ? kAutopilotFrameCap
                                                 : 300;
         RunHeadless(loop, frames);
     } else {
@@ -184,7 +196,7 @@ int Game::Run() {
     engine::Log::Info("ran " + std::to_string(rt.clock().frameCount()) + " frames");
     if (options_.report) {
         std::string error;
-        if (!WriteRunReport(rt, *options_.report, error)) {
+        if (!WriteRunReport(rt, *options_.report, error, driver.get())) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }

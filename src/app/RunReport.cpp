@@ -1,5 +1,7 @@
 #include "app/RunReport.h"
 
+#include "autopilot/Autopilot.h"
+#include "mission/CourseKind.h"
 #include "mission/General.h"
 #include "platform/scene/Runtime.h"
 #include "platform/store/Progress.h"
@@ -10,13 +12,14 @@
 
 namespace brindor::app {
 
-std::string RunReportJson(engine::Runtime& runtime) {
+std::string RunReportJson(engine::Runtime& runtime, const autopilot::Autopilot* autopilot) {
     nlohmann::ordered_json j;
     auto& store = engine::Progress();
     const bool hasScene = runtime.scenes().hasActive();
     j["scene"] = hasScene ? runtime.scene().buildIndex() : -1;
     j["sceneName"] = hasScene ? runtime.scene().name() : "";
     j["level"] = store.GetInt(keys::Level);
+    j["courseKind"] = hasScene ? std::string(CourseKind::Of(runtime.scene())) : "none";
     j["bus"] = store.GetInt(keys::SELECTEDBUS);
     std::string outcome = "none";
     std::string failReason;
@@ -46,13 +49,20 @@ std::string RunReportJson(engine::Runtime& runtime) {
     } else {
         j["busPosition"] = nullptr;
     }
+    if (autopilot) {
+        nlohmann::ordered_json a;
+        a["state"] = autopilot->state();
+        a["gaveUp"] = autopilot->gaveUpReason();
+        a["countdownTotal"] = autopilot->countdownTotal();
+        j["autopilot"] = a;
+    }
     return j.dump(2) + "\n";
 }
 
-bool WriteRunReport(engine::Runtime& runtime, const std::filesystem::path& file,
-                    std::string& error) {
+bool WriteRunReport(engine::Runtime& runtime, const std::filesystem::path& file, std::string& error,
+                    const autopilot::Autopilot* autopilot) {
     std::ofstream out(file, std::ios::trunc);
-    out << RunReportJson(runtime);
+    out << RunReportJson(runtime, autopilot);
     out.close();
     if (!out) {
         error = "The report could not be written to " + file.string() + ".";

@@ -2,6 +2,7 @@
 
 #include "content/TestStandScript.h"
 #include "content/world/RoadNetwork.h"
+#include "mission/CourseKind.h"
 #include "mission/RouteTarget.h"
 #include "platform/minimap/MinimapMarker.h"
 #include "platform/physics/ShapeColliders.h"
@@ -59,6 +60,8 @@ TestStandPlace TestStandFor(const world::RoadNetwork& roads, glm::vec3 start,
 
 void BuildTestLayout(engine::GameObject& layout, const world::RoadNetwork& roads, glm::vec3 start,
                      float headingDegrees) {
+    // Not the mission's own course: runs and reports say so.
+    layout.AddComponent<CourseKind>();
     const TestStandPlace place = TestStandFor(roads, start, headingDegrees);
     engine::GameObject& stand = layout.scene().CreateObject("Bus Stand", &layout);
     stand.setPosition(place.centre + glm::vec3(0, 0.5f * kStandSize.y, 0));

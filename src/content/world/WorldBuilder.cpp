@@ -1,5 +1,6 @@
 #include "content/world/DetailDistance.h"
 #include "content/world/WorldParts.h"
+#include "content/world/WorldRoads.h"
 #include "platform/minimap/Minimap.h"
 #include "platform/physics/ShapeColliders.h"
 #include "platform/render/MeshRenderer.h"
@@ -165,6 +166,7 @@ BuiltWorld BuildWorld(engine::Scene& scene, const WorldData& data, const WorldOp
     WorldBuild w(scene, data, *roads, options, out);
     w.root = &scene.CreateObject("World");
     out.root = w.root;
+    w.root->AddComponent<WorldRoads>().roads = roads;
     w.solids = &w.Group("Solids");
 
     // The two switchable highway sections.

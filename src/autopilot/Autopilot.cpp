@@ -1,0 +1,275 @@
+#include "autopilot/Autopilot.h"
+
+#include "bus/BusScript.h"
+#include "content/world/World.h"
+#include "content/world/WorldRoads.h"
+#include "mission/General.h"
+#include "mission/RouteTarget.h"
+#include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GroupAlpha.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectLayout.h"
+#include "platform/ui/Sprite.h"
+#include "platform/vehicle/BusVehicle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace brindor::autopilot {
+
+namespace {
+
+glm::vec2 Ground(glm::vec3 p) {
+    return {p.x, p.z};
+}
+
+// The way an object faces (-Z) on the ground plane.
+glm::vec2 FacingOf(const engine::GameObject& o) {
+    const glm::vec3 f = o.rotation() * glm::vec3(0, 0, -1);
+    const glm::vec2 g{f.x, f.z};
+    const float len = glm::length(g);
+    return len > 1e-4f ? g / len : glm::vec2(0, -1);
+}
+
+// Half the size of a car (traffic and parked alike), across and along.
+constexpr glm::vec2 kCarHalfSize{0.95f, 2.2f};
+// Frames between looks at what changes slowly (the list of targets, a button's face).
+constexpr int kRescanFrames = 15;
+// Frames a shown button is left before it is pressed, as a person would read it first.
+constexpr int kReadFrames = 10;
+
+void AddBadge(engine::Scene& scene) {
+    engine::GameObject& badge = scene.CreateObject("AutopilotBadge");
+    badge.AddComponent<engine::RectLayout>(glm::vec2(0.5f, 0), glm::vec2(0.5f, 0), glm::vec2(0, 76),
+                                           glm::vec2(170, 30));
+    badge.AddComponent<engine::Sprite>("button").colour = {0.05f, 0.05f, 0.08f, 0.7f};
+    engine::GameObject& text = scene.CreateObject("Caption", &badge);
+    text.AddComponent<engine::RectLayout>(glm::vec2(0.5f, 0.5f), glm::vec2(0.5f, 0.5f),
+                                          glm::vec2(0), glm::vec2(170, 30));
+    auto& label = text.AddComponent<engine::Label>("AUTOPILOT");
+    label.fontSize = 20;
+    label.colour = {0.55f, 0.95f, 1.0f, 1.0f};
+}
+
+} // namespace
+
+struct Autopilot::Mission {
+    engine::Scene* scene = nullptr;
+    General* general = nullptr;
+    std::shared_ptr<const world::RoadNetwork> roads;
+    Driver driver{nullptr};
+    engine::GameObject* bus = nullptr;
+    engine::BusVehicle* vehicle = nullptr;
+    std::vector<RouteTarget*> targets;
+    std::vector<engine::GameObject*> cars;
+    std::vector<Obstacle> obstacles;
+    int frame = 0;
+    int shownFor = 0;      // frames the button the driver waits to press has been up
+    int endedFor = 0;      // frames since the mission ended
+    int sincePress = 1000; // frames since the last press
+    bool badge = false;
+};
+
+Autopilot::Autopilot(engine::Runtime& runtime) : runtime_(runtime) {
+    runtime_.AddService(*this);
+}
+
+Autopilot::~Autopilot() {
+    runtime_.RemoveService(*this);
+}
+
+void Autopilot::SceneClosing(engine::Scene& scene) {
+    if (mission_ && mission_->scene == &scene) {
+        lastReason_ = mission_->driver.gaveUpReason();
+        mission_.reset();
+    }
+}
+
+void Autopilot::SceneOpened(engine::Scene&) {
+    mission_.reset();
+}
+
+void Autopilot::Open(engine::Scene& scene) {
+    mission_ = std::make_unique<Mission>();
+    Mission& m = *mission_;
+    m.scene = &scene;
+    m.general = scene.FindObjectOfType<General>(true);
+    if (!m.general) {
+        return;
+    }
+    m.roads = world::WorldRoads::Of(scene);
+    m.driver = Driver(m.roads.get());
+    for (const char* tag : {world::WorldTags::kTraffic, world::WorldTags::kParkedCar}) {
+        for (engine::GameObject* car : scene.FindAllWithTag(tag)) {
+            m.cars.push_back(car);
+        }
+    }
+}
+
+std::string Autopilot::gaveUpReason() const {
+    return mission_ ? mission_->driver.gaveUpReason() : lastReason_;
+}
+
+std::string Autopilot::state() const {
+    if (!mission_ || !mission_->general) {
+        return "waiting";
+    }
+    const Mission& m = *mission_;
+    if (m.general->endScreen != General::EndScreen::None) {
+        return "ended";
+    }
+    if (!m.general->_ignitionOn) {
+        return "starting";
+    }
+    return m.driver.phaseName();
+}
+
+bool Autopilot::PressIfShown(engine::InputFrame& frame, std::string_view handler) {
+    Mission& m = *mission_;
+    engine::Button* b = engine::FindButtonHandler(*m.scene, handler);
+    if (!b || !b->clickable()) {
+        return false;
+    }
+    const float alpha = engine::InheritedAlpha(b->gameObject());
+    if (alpha <= 0) {
+        return false;
+    }
+    // Up: pressed once it is fully shown and has been read.
+    if (alpha < 1 || ++m.shownFor < kReadFrames) {
+        return true; // shown: read it first
+    }
+    frame.presses.push_back({std::string(handler), false});
+    m.shownFor = 0;
+    m.sincePress = 0;
+    return true;
+}
+
+const RouteTarget* Autopilot::CurrentTarget() {
+    Mission& m = *mission_;
+    // The same choice as RouteTarget::Current, over a list looked up now and then: a walk of
+    // the whole scene every frame would cost more than the rest of the driver.
+    if (m.frame % kRescanFrames == 0 || m.targets.empty()) {
+        m.targets = m.scene->FindObjectsOfType<RouteTarget>(true);
+    }
+    const RouteTarget* first = nullptr;
+    for (const RouteTarget* t : m.targets) {
+        if (t->gameObject().destroyed() || !t->isActiveAndEnabled()) {
+            continue;
+        }
+        if (t->current) {
+            return t;
+        }
+        if (!first) {
+            first = t;
+        }
+    }
+    return first;
+}
+
+void Autopilot::GatherObstacles() {
+    Mission& m = *mission_;
+    m.obstacles.clear();
+    const glm::vec2 at = Ground(m.bus->position());
+    for (const engine::GameObject* car : m.cars) {
+        if (car->destroyed() || !car->activeInHierarchy()) {
+            continue;
+        }
+        const glm::vec2 p = Ground(car->position());
+        const glm::vec2 d = p - at;
+        if (glm::dot(d, d) < 80.0f * 80.0f) {
+            m.obstacles.push_back({p, FacingOf(*car), kCarHalfSize});
+        }
+    }
+}
+
+engine::InputFrame Autopilot::NextFrame() {
+    engine::InputFrame frame;
+    frame.driving.brake = 1;
+    if (!runtime_.scenes().hasActive()) {
+        return frame;
+    }
+    engine::Scene& scene = runtime_.scene();
+    if (!mission_ || mission_->scene != &scene) {
+        Open(scene);
+    }
+    Mission& m = *mission_;
+    ++m.frame;
+    ++m.sincePress;
+    if (!m.general) {
+        return frame; // not a mission: nothing to drive
+    }
+    if (showBadge && !m.badge) {
+        AddBadge(scene);
+        m.badge = true;
+    }
+    General& g = *m.general;
+    if (g.endScreen != General::EndScreen::None || g.once) {
+        // The mission is over, whatever the driver was doing: let go and stand.
+        if (++m.endedFor >= kEndFrames) {
+            finished_ = true;
+        }
+        return frame;
+    }
+    if (m.sincePress < 3) {
+        return frame; // a press takes a frame or two to show
+    }
+    // A wreck or an empty tank offers a paid repair or refuel: the driver declines, so the
+    // mission ends as the course left it.
+    if (PressIfShown(frame, "CloseDamageRepairPanel") ||
+        PressIfShown(frame, "CloseFuelRefillPanel")) {
+        return frame;
+    }
+    if (!g._ignitionOn) {
+        // The briefing first, then the engine: the countdown starts with it.
+        if (!PressIfShown(frame, "ContinueButton") && PressIfShown(frame, "IgnitionOnButton") &&
+            !frame.presses.empty()) {
+            countdownTotal_ = g.gamePlayTimer;
+        }
+        return frame;
+    }
+    if (!m.bus || m.bus->destroyed()) {
+        m.bus = g.activePlayerBus;
+        m.vehicle = m.bus ? m.bus->GetComponent<engine::BusVehicle>() : nullptr;
+        if (!m.vehicle) {
+            return frame;
+        }
+    }
+    Observation seen;
+    seen.bus.at = Ground(m.bus->position());
+    seen.bus.facing = FacingOf(*m.bus);
+    seen.bus.forwardSpeed = m.vehicle->forwardSpeed();
+    seen.handling = Handling::Of(m.vehicle->profile);
+    seen.dt = static_cast<float>(runtime_.clock().targetFrameSeconds());
+    if (const RouteTarget* t = CurrentTarget()) {
+        TargetView view;
+        view.id = t;
+        view.kind = t->kind;
+        view.pose = {Ground(t->gameObject().position()), FacingOf(t->gameObject())};
+        view.size = t->size;
+        view.reverse = t->reverse;
+        seen.target = view;
+    }
+    GatherObstacles();
+    seen.obstacles = &m.obstacles;
+    frame.driving = m.driver.Step(seen);
+    if (engine::Log::verbose() && m.frame % 30 == 0) {
+        char text[200];
+        std::snprintf(text, sizeof text,
+                      "autopilot: %s at (%.1f, %.1f) %.2f m/s, %.1f of %.1f m, throttle %.2f "
+                      "brake %.2f steer %.2f",
+                      m.driver.phaseName(), seen.bus.at.x, seen.bus.at.y, seen.bus.forwardSpeed,
+                      m.driver.along(), m.driver.route().goalAlong, frame.driving.throttle,
+                      frame.driving.brake, frame.driving.steer);
+        engine::Log::Debug(text);
+    }
+    if (m.driver.phase() == Driver::Phase::GaveUp) {
+        finished_ = true;
+    }
+    return frame;
+}
+
+} // namespace brindor::autopilot

@@ -1,0 +1,196 @@
+#include "autopilot/Driver.h"
+
+#include "platform/log/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace brindor::autopilot {
+
+namespace {
+
+engine::DrivingControls Hold() {
+    engine::DrivingControls c;
+    c.brake = 1;
+    c.handbrake = true;
+    return c;
+}
+
+} // namespace
+
+const char* Driver::phaseName() const {
+    switch (phase_) {
+    case Phase::Idle:
+        return "idle";
+    case Phase::Driving:
+        return "driving";
+    case Phase::Holding:
+        return "holding";
+    case Phase::BackingOff:
+        return "backing off";
+    case Phase::GaveUp:
+        return "gave up";
+    }
+    return "";
+}
+
+void Driver::GiveUp(std::string reason) {
+    engine::Log::Info("autopilot: " + reason);
+    phase_ = Phase::GaveUp;
+    reason_ = std::move(reason);
+}
+
+void Driver::Plan(const Observation& seen) {
+    plannedFor_ = seen.target->id;
+    plannedAt_ = seen.target->pose.at;
+    if (!roads_) {
+        GiveUp("There is no road network to plan on.");
+        return;
+    }
+    PlanOptions options;
+    options.closedEdges = closed_;
+    route_ = PlanRoute(*roads_, {seen.bus.at, seen.bus.facing}, seen.target->pose, options);
+    if (!route_.ok()) {
+        GiveUp(route_.error);
+        return;
+    }
+    along_ = route_.startAlong;
+    stuckFor_ = 0;
+    phase_ = Phase::Driving;
+    char text[160];
+    std::snprintf(
+        text, sizeof text,
+        "autopilot: route of %.0f m through %zu junctions from (%.0f, %.0f) to (%.0f, %.0f)",
+        route_.goalAlong - route_.startAlong, route_.nodes.size(), seen.bus.at.x, seen.bus.at.y,
+        seen.target->pose.at.x, seen.target->pose.at.y);
+    engine::Log::Debug(text);
+}
+
+float Driver::TrafficLimit(const Observation& seen) const {
+    if (!seen.obstacles) {
+        return 1e30f;
+    }
+    const Handling& h = seen.handling;
+    constexpr float kLookAhead = 60;
+    float limit = 1e30f;
+    constexpr float kSideRoom = 0.4f; // metres kept clear beside the bus
+    const glm::vec2 nose = seen.bus.at + seen.bus.facing * h.halfLength;
+    for (const Obstacle& o : *seen.obstacles) {
+        const glm::vec2 rel = o.at - nose;
+        if (glm::dot(rel, rel) > kLookAhead * kLookAhead || glm::dot(rel, seen.bus.facing) < -2) {
+            continue;
+        }
+        const auto on = route_.line.Project(o.at, along_, along_ + kLookAhead + h.halfLength);
+        // The obstacle's reach across the path and along it, as it stands.
+        const glm::vec2 dir = route_.line.DirectionAt(on.s);
+        const float c = std::abs(glm::dot(dir, o.facing)), s = std::sqrt(1 - std::min(1.0f, c * c));
+        const float across = o.halfSize.x * c + o.halfSize.y * s;
+        const float along = o.halfSize.y * c + o.halfSize.x * s;
+        if (std::abs(on.lateral) > h.halfWidth + kSideRoom + across) {
+            continue;
+        }
+        const float gap = on.s - along_ - h.halfLength - along;
+        const float room = gap - kStandingGap;
+        limit = std::min(limit, room <= 0 ? 0.0f : std::sqrt(2 * 2.5f * room));
+    }
+    return limit;
+}
+
+engine::DrivingControls Driver::Follow(const Observation& seen) {
+    const TargetView& t = *seen.target;
+    const Polyline& line = route_.line;
+    // Progress along the route: the nearest point a little behind or ahead of the last one.
+    along_ = line.Project(seen.bus.at, along_ - 5, along_ + 15).s;
+    const float goal = route_.goalAlong;
+    const bool stop = t.stopInside();
+    engine::DrivingControls c;
+    const float speed = seen.bus.forwardSpeed;
+
+    if (stop && along_ > goal + 0.6f && std::abs(speed) < 0.5f) {
+        // Ran past the mark: back up onto it.
+        c.reverseGear = true;
+        c.steer = PursuitSteer(line, along_, seen.bus, seen.handling, true);
+        const float left = along_ - goal;
+        const Pedals p = PedalsFor(std::min(1.5f, 0.5f * left + 0.2f), -speed);
+        c.throttle = p.throttle;
+        c.brake = p.brake;
+        return c;
+    }
+    SpeedLimits limits;
+    float target = SpeedAhead(line, along_, stop ? goal : -1, limits);
+    target = std::min(target, TrafficLimit(seen));
+    if (!stop && along_ > goal + 20) {
+        target = std::min(target, 4.0f); // a ring passed but not yet counted: go gently on
+    }
+    c.steer = PursuitSteer(line, along_, seen.bus, seen.handling, false);
+    const Pedals p = PedalsFor(target, speed);
+    c.throttle = p.throttle;
+    c.brake = p.brake;
+
+    if (stop && std::abs(goal - along_) < 0.6f && std::abs(speed) < kStillSpeed) {
+        phase_ = Phase::Holding;
+        return Hold();
+    }
+    // Stuck: asking to move, going nowhere, nothing ahead to wait for.
+    if (c.throttle > 0.2f && std::abs(speed) < 0.3f) {
+        stuckFor_ += seen.dt;
+    } else {
+        stuckFor_ = 0;
+    }
+    if (stuckFor_ > kStuckSeconds) {
+        if (retries_ >= kMaxRetries) {
+            char where[64];
+            std::snprintf(where, sizeof where, "(%.0f, %.0f)", seen.bus.at.x, seen.bus.at.y);
+            GiveUp(std::string("The bus is stuck at ") + where + " and backing off " +
+                   std::to_string(kMaxRetries) + " times did not free it.");
+            return Hold();
+        }
+        ++retries_;
+        phase_ = Phase::BackingOff;
+        backingFor_ = 0;
+        backForward_ = false;
+    }
+    return c;
+}
+
+engine::DrivingControls Driver::Step(const Observation& seen) {
+    if (phase_ == Phase::GaveUp) {
+        return Hold();
+    }
+    if (!seen.target) {
+        phase_ = Phase::Idle;
+        plannedFor_ = nullptr;
+        return Hold();
+    }
+    const bool newTarget =
+        seen.target->id != plannedFor_ || glm::length(seen.target->pose.at - plannedAt_) > 0.5f;
+    if (newTarget) {
+        retries_ = 0;
+        closed_.clear();
+        Plan(seen);
+        if (phase_ == Phase::GaveUp) {
+            return Hold();
+        }
+    }
+    switch (phase_) {
+    case Phase::Holding:
+        // Held while the course keeps this target: passengers board and alight.
+        return Hold();
+    case Phase::BackingOff: {
+        backingFor_ += seen.dt;
+        if (backingFor_ > kBackOffSeconds) {
+            Plan(seen);
+            return Hold();
+        }
+        engine::DrivingControls c;
+        c.reverseGear = !backForward_;
+        c.throttle = 0.5f;
+        return c;
+    }
+    default:
+        return Follow(seen);
+    }
+}
+
+} // namespace brindor::autopilot

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "autopilot/LaneDriving.h"
+#include "autopilot/RoutePlanner.h"
+#include "mission/RouteTarget.h"
+#include "platform/input/DrivingControls.h"
+
+#include <glm/glm.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brindor::world {
+class RoadNetwork;
+}
+
+namespace brindor::autopilot {
+
+// The place the course leads to, as the driver reads it off its RouteTarget.
+struct TargetView {
+    const void* id = nullptr; // which target it is (a new one means a new plan)
+    RouteTarget::Kind kind = RouteTarget::Kind::Stand;
+    Pose pose;                // its centre and the way a bus faces there
+    glm::vec2 size{4.6f, 14}; // width across, length along
+    bool reverse = false;
+    bool stopInside() const { return kind != RouteTarget::Kind::Ring; }
+};
+
+// Something in the way: a car driving or parked, on the ground plane.
+struct Obstacle {
+    glm::vec2 at{0};
+    glm::vec2 facing{0, -1};
+    glm::vec2 halfSize{1.0f, 2.4f}; // across and along its heading
+};
+
+// What the driver sees in a frame.
+struct Observation {
+    BusPose bus;
+    Handling handling;
+    std::optional<TargetView> target;
+    const std::vector<Obstacle>* obstacles = nullptr;
+    float dt = 1.0f / 30;
+};
+
+// The driving part of the autopilot: plans a route on the road network to each target the
+// course shows, follows its lane at a safe speed, keeps its distance to what is ahead, stops
+// inside targets that must be stood in and holds there until the course moves on, and backs
+// off and tries again when it is stuck. It reads only what it is given and answers with the
+// controls a player has.
+class Driver {
+public:
+    enum class Phase { Idle, Driving, Holding, BackingOff, GaveUp };
+
+    explicit Driver(const world::RoadNetwork* roads) : roads_(roads) {}
+
+    engine::DrivingControls Step(const Observation& seen);
+
+    Phase phase() const { return phase_; }
+    const char* phaseName() const;
+    // Why the driver stopped trying; empty while it has not.
+    const std::string& gaveUpReason() const { return reason_; }
+    const PlannedRoute& route() const { return route_; }
+    float along() const { return along_; }
+    int retries() const { return retries_; }
+
+    static constexpr int kMaxRetries = 3;
+    static constexpr float kStuckSeconds = 3;
+    static constexpr float kBackOffSeconds = 2;
+    static constexpr float kStandingGap = 5;   // metres to the car ahead when waiting
+    static constexpr float kStillSpeed = 0.1f; // m/s: under a speed reading of 0.5
+
+private:
+    void Plan(const Observation& seen);
+    void GiveUp(std::string reason);
+    engine::DrivingControls Follow(const Observation& seen);
+    float TrafficLimit(const Observation& seen) const;
+
+    const world::RoadNetwork* roads_;
+    Phase phase_ = Phase::Idle;
+    std::string reason_;
+    PlannedRoute route_;
+    const void* plannedFor_ = nullptr;
+    glm::vec2 plannedAt_{0};
+    float along_ = 0;
+    float stuckFor_ = 0;
+    float backingFor_ = 0;
+    bool backForward_ = false; // backing off by driving forwards (stuck while reversing)
+    int retries_ = 0;
+    std::vector<int> closed_;
+};
+
+} // namespace brindor::autopilot

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "autopilot/Polyline.h"
+
+#include <glm/glm.hpp>
+
+namespace engine {
+struct BusProfile;
+}
+
+namespace brindor::autopilot {
+
+// What the driver knows of its own bus in a frame.
+struct BusPose {
+    glm::vec2 at{0}; // the body's centre on the ground plane
+    glm::vec2 facing{0, -1};
+    float forwardSpeed = 0; // m/s along `facing`, negative backwards
+};
+
+// The handling figures the driver steers and brakes by.
+struct Handling {
+    float wheelbase = 6;
+    float rearAxleBehind = 2.7f; // from the body's centre
+    float halfLength = 6;
+    float halfWidth = 1.3f;
+    float maxSteerAngle = 38, highSpeedSteerAngle = 6, steerFadeSpeed = 28; // degrees, m/s
+    static Handling Of(const engine::BusProfile& profile);
+};
+
+// How fast to go, in m/s.
+struct SpeedLimits {
+    float cruise = 13.9f;  // on an open road (50 km/h)
+    float sideways = 1.6f; // m/s² of cornering the bus is allowed
+    float braking = 2.2f;  // m/s² the driver plans to slow down at
+};
+
+// The steering (-1 left .. 1 right) that brings the bus onto the path: pure pursuit from the
+// rear axle towards a point a speed-dependent distance ahead along the path (behind, when
+// `reverse`: the bus then backs along the path, from its end towards its start).
+float PursuitSteer(const Polyline& path, float along, const BusPose& bus, const Handling& h,
+                   bool reverse);
+
+// The fastest speed at `along` from which the bus can still slow down for every bend ahead
+// and come to rest at `stopAt` (no stop when negative).
+float SpeedAhead(const Polyline& path, float along, float stopAt, const SpeedLimits& limits);
+
+struct Pedals {
+    float throttle = 0;
+    float brake = 0;
+};
+
+// Throttle or brake to go from `speed` to `target` (both m/s, in the way of travel).
+Pedals PedalsFor(float target, float speed);
+
+} // namespace brindor::autopilot
