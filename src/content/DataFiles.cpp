@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 #ifndef BRINDOR_DATA_DIR
 #define BRINDOR_DATA_DIR "data"
@@ -17,8 +16,6 @@ std::filesystem::path DataDir() {
     return BRINDOR_DATA_DIR;
 }
 
-namespace {
-// Reads a whole JSON file, or says in one sentence why it could not.
 Loaded<nlohmann::json> ReadJson(const std::filesystem::path& file) {
     Loaded<nlohmann::json> r;
     std::ifstream in(file);
@@ -33,7 +30,6 @@ Loaded<nlohmann::json> ReadJson(const std::filesystem::path& file) {
     }
     return r;
 }
-} // namespace
 
 Loaded<std::vector<int>> LoadScoreTable(const std::filesystem::path& file) {
     Loaded<std::vector<int>> r;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ template <class T> struct Loaded {
     std::string error;
     bool ok() const { return error.empty(); }
 };
+
+// Reads a whole JSON file, or says in one sentence why it could not.
+Loaded<nlohmann::json> ReadJson(const std::filesystem::path& file);
 
 // The cash reward of each mission (index = mission - 1) from score.json: an object with a
 // "Score" array of at least 50 whole numbers, 0 or more.

@@ -21,6 +21,18 @@ Loaded<GameData> LoadGameData(const std::filesystem::path& dir) {
         return r;
     }
     r.value.score = std::move(score.value);
+    auto buses = LoadBusRecords(dir / "buses.json");
+    if (!buses.ok()) {
+        r.error = buses.error;
+        return r;
+    }
+    r.value.buses = std::move(buses.value);
+    auto levels = LoadLevelSelection(dir / "level_selection.json");
+    if (!levels.ok()) {
+        r.error = levels.error;
+        return r;
+    }
+    r.value.levelSelection = levels.value;
     return r;
 }
 

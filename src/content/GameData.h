@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/DataFiles.h"
+#include "content/menu/MenuData.h"
 
 #include <filesystem>
 #include <vector>
@@ -11,6 +12,8 @@ namespace brindor::content {
 // read them from here.
 struct GameData {
     std::vector<int> score; // cash reward per mission, index = mission - 1
+    std::vector<BusRecord> buses;                   // the six garage buses
+    std::array<LevelSelectionRow, 50> levelSelection{}; // index = mission - 1
 };
 
 // Loads every data file of `dir`. A bad file fails the whole load with its sentence.

@@ -12,6 +12,7 @@ enum SceneIndex : int {
     // Developer scenes, opened by name with --scene.
     kProvingGround = 10,
     kFreeDrive = 11,
+    kGarage = 12,
 };
 
 } // namespace brindor::content

@@ -5,6 +5,8 @@
 #include "content/GameplayScene.h"
 #include "content/SceneNames.h"
 #include "content/provingground/ProvingGround.h"
+#include "content/GameData.h"
+#include "content/menu/GarageScene.h"
 #include "content/world/FreeDrive.h"
 #include "menus/LevelsManager.h"
 #include "mission/MissionTable.h"
@@ -88,12 +90,17 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(kLoadingToMenu, "LoadingHome", BuildLoading);
     scenes.Register(kProvingGround, "proving-ground", BuildProvingGround);
     scenes.Register(kFreeDrive, "world", [](engine::Scene& s) { world::BuildFreeDrive(s); });
+    scenes.Register(kGarage, "garage", [](engine::Scene& s) {
+        EnsureAdManager(s);
+        menu::BuildGarageScene(s, Data());
+    });
 }
 
 const std::vector<NamedScene>& NamedScenes() {
     static const std::vector<NamedScene> named = {
         {"proving-ground", kProvingGround},
         {"world", kFreeDrive},
+        {"garage", kGarage},
     };
     return named;
 }

@@ -126,6 +126,7 @@ engine::Sequence General::LevelUnlockComplete() {
         rewardGiven = true;
     }
     store.SetInt(keys::MissionCompleteKey(n), 1);
+    store.SetInt(keys::MissionWonKey(n), 1);
 }
 
 void General::ScoreMultiplier() {

@@ -10,6 +10,12 @@ std::string MissionCompleteKey(int mission) {
     return buf;
 }
 
+std::string MissionWonKey(int mission) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "WON%02d", mission);
+    return buf;
+}
+
 bool IsDurable(std::string_view key) {
     for (std::string_view k :
          {CASH, BUSUNLOCKED, BonusDay, BonusComplete, DailyBonus, InappRemoveAds}) {
@@ -21,6 +27,10 @@ bool IsDurable(std::string_view key) {
         if (key == bus) {
             return true;
         }
+    }
+    if (key.size() == 5 && key.substr(0, 3) == "WON" && key[3] >= '0' && key[3] <= '9' &&
+        key[4] >= '0' && key[4] <= '9') {
+        return true;
     }
     // LEVEL01 ... LEVEL50 (not LEVEL, the highlighted mission, nor Level, the one to play).
     return key.size() == 7 && key.substr(0, 5) == "LEVEL" && key[5] >= '0' && key[5] <= '9' &&

@@ -62,6 +62,9 @@ inline constexpr const char* kBusOwnership[kBusCount] = {BUS1, BUS2, BUS3, BUS4,
 inline constexpr int kMissionCount = 50;
 // int: "LEVEL01" ... "LEVEL50", 1 once mission n has been completed.
 std::string MissionCompleteKey(int mission);
+// int: "WON01" ... "WON50", 1 once mission n has been won. The level selection marks won
+// missions with it (the completion keys are rewritten by every menu start to open them all).
+std::string MissionWonKey(int mission);
 
 // Keys whose change must survive a power cut, not only a crash: money, owned buses, finished
 // missions and the daily-bonus calendar.
