@@ -11,8 +11,8 @@ namespace brindor::content {
 // The game's data files, loaded and checked once when the game starts; the scene builders
 // read them from here.
 struct GameData {
-    std::vector<int> score; // cash reward per mission, index = mission - 1
-    std::vector<BusRecord> buses;                   // the six garage buses
+    std::vector<int> score;       // cash reward per mission, index = mission - 1
+    std::vector<BusRecord> buses; // the six garage buses
     std::array<LevelSelectionRow, 50> levelSelection{}; // index = mission - 1
 };
 

@@ -2,11 +2,11 @@
 
 #include "ads/AdsManager.h"
 #include "ads/PushInitializationProcess.h"
+#include "content/GameData.h"
 #include "content/GameplayScene.h"
 #include "content/SceneNames.h"
-#include "content/provingground/ProvingGround.h"
-#include "content/GameData.h"
 #include "content/menu/GarageScene.h"
+#include "content/provingground/ProvingGround.h"
 #include "content/world/FreeDrive.h"
 #include "menus/LevelsManager.h"
 #include "mission/MissionTable.h"

@@ -11,8 +11,8 @@ namespace brindor {
 // One garage bus: the saved key that says it is owned, its price, and its object in the scene
 // (the 3D model in the garage, the picture on the recommended-bus panel).
 struct BusDetails {
-    std::string BusName;  // ownership key ("BUS1" ... "BUS6"), 1 = owned
-    int Price = 0;        // coins
+    std::string BusName;   // ownership key ("BUS1" ... "BUS6"), 1 = owned
+    int Price = 0;         // coins
     std::string shownName; // what the player reads ("Coach")
     engine::GameObject* object = nullptr;
 

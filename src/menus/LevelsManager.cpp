@@ -90,8 +90,9 @@ void LevelsManager::SelectedButtonFunction() {
     if (ObjectiveText) {
         ObjectiveText->text = Objectives[i];
     }
-    for (auto [label, text] : {std::pair{missionTitle, &Titles[i]}, std::pair{missionKind, &Kinds[i]},
-                               std::pair{missionDetails, &Details[i]}}) {
+    for (auto [label, text] :
+         {std::pair{missionTitle, &Titles[i]}, std::pair{missionKind, &Kinds[i]},
+          std::pair{missionDetails, &Details[i]}}) {
         if (label) {
             label->text = *text;
         }
@@ -185,7 +186,8 @@ void LevelsManager::SelectMissionButton() {
         }
         ShowContainers(false);
         if (RecommendationPanel) {
-            if (auto* offer = RecommendationPanel->gameObject().GetComponent<RecommendationsScript>()) {
+            if (auto* offer =
+                    RecommendationPanel->gameObject().GetComponent<RecommendationsScript>()) {
                 offer->setEnabled(true);
             }
         }
@@ -229,7 +231,8 @@ void LevelsManager::BackToMainMenuButton() {
 
 void LevelsManager::TypeWtiterEffectOn() {
     engine::Typewriter* typing = TypewriterOf(ObjectiveText);
-    const auto* group = thisPanel ? thisPanel->gameObject().GetComponent<engine::GroupAlpha>() : nullptr;
+    const auto* group =
+        thisPanel ? thisPanel->gameObject().GetComponent<engine::GroupAlpha>() : nullptr;
     const bool shown = group && group->alpha() == 1.0f;
     if (!shown) {
         if (typing) {

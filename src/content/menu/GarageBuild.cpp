@@ -16,9 +16,9 @@ using namespace hud;
 
 namespace {
 
-constexpr float kDriveIn = 22;         // metres a bus drives to its place when shown
-constexpr float kSlideSeconds = 1.6f;  // the drive in
-constexpr float kWheelRadius = 0.52f;  // near enough for every model's wheels to roll true
+constexpr float kDriveIn = 22;        // metres a bus drives to its place when shown
+constexpr float kSlideSeconds = 1.6f; // the drive in
+constexpr float kWheelRadius = 0.52f; // near enough for every model's wheels to roll true
 
 // Rolls a model's wheels by the distance its object moves along its heading, so a bus that
 // slides on its position tween drives on turning wheels.
@@ -78,8 +78,7 @@ std::vector<engine::AnimationClip> BusClips(int model) {
     switch (model) {
     case 0: // turns in to show its side, and back
         intro.length = 1.8f;
-        intro.channels = {Wave(Ch::Kind::Turn, up, 28, 0.5f),
-                          Wave(Ch::Kind::Turn, along, 1.5f, 1)};
+        intro.channels = {Wave(Ch::Kind::Turn, up, 28, 0.5f), Wave(Ch::Kind::Turn, along, 1.5f, 1)};
         break;
     case 1: // brakes hard: the nose dips and the body rocks back
         intro.length = 1.2f;
@@ -97,8 +96,7 @@ std::vector<engine::AnimationClip> BusClips(int model) {
         break;
     case 4: // turns in the other way with a bounce
         intro.length = 2.0f;
-        intro.channels = {Wave(Ch::Kind::Turn, up, -32, 0.5f),
-                          Wave(Ch::Kind::Slide, up, 0.05f, 2)};
+        intro.channels = {Wave(Ch::Kind::Turn, up, -32, 0.5f), Wave(Ch::Kind::Slide, up, 0.05f, 2)};
         break;
     default: // opens and closes its cargo lid
         intro.length = 2.4f;
@@ -206,8 +204,7 @@ void BuildGaragePanel(engine::GameObject& panel, BusSelectionGUI& gui) {
 Garage BuildGarage(engine::Scene& s, engine::GameObject& canvas, const GameData& data) {
     Garage g;
     g.set = world::BuildMenuGarage(s);
-    engine::GameObject& panel =
-        Node(canvas, "busGaragePanel", {{0.5f, 0.5f}, {0, 0}, {1280, 720}});
+    engine::GameObject& panel = Node(canvas, "busGaragePanel", {{0.5f, 0.5f}, {0, 0}, {1280, 720}});
     g.panel = &panel;
     g.busGaragePanel = &FadePanel(panel);
     auto& gui = panel.AddComponent<BusSelectionGUI>();

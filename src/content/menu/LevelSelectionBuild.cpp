@@ -21,7 +21,7 @@ constexpr float kPitch = 88;
 constexpr glm::vec2 kGridOrigin{40, 118};
 constexpr float kCardLeft = 944;
 constexpr float kCardWidth = 308;
-constexpr float kTypingRate = 40; // letters a second
+constexpr float kTypingRate = 40;    // letters a second
 constexpr int kCarouselPictures = 5; // the panel offers buses 1-4
 
 glm::vec4 Dim(glm::vec4 c, float f) {
@@ -48,9 +48,8 @@ void BuildMissionButton(engine::GameObject& grid, LevelsManager& levels, const G
                               kPitch * float(i / kColumns) + 0.5f * kCell};
     levels.AllBtnRects[std::size_t(i)] = centre;
     const std::string name = "L" + std::to_string(n);
-    engine::Sprite& face =
-        Box(grid, name.c_str(), {{0, 0}, centre, {kCell, kCell}}, Dim(KindColour(kind), 0.55f),
-            "button");
+    engine::Sprite& face = Box(grid, name.c_str(), {{0, 0}, centre, {kCell, kCell}},
+                               Dim(KindColour(kind), 0.55f), "button");
     face.gameObject().GetComponent<engine::RectLayout>()->pivot = {0.5f, 0.5f};
     levels.UnSelectedButton[std::size_t(i)] = &face;
     engine::GameObject& b = face.gameObject();
@@ -58,9 +57,8 @@ void BuildMissionButton(engine::GameObject& grid, LevelsManager& levels, const G
     Text(b, "Number", {{0, 0}, {8, 4}, {50, 34}}, std::to_string(n), font::kBody, colour::kText,
          engine::TextAlign::Left);
     Text(b, "Kind", {{1, 1}, {-6, -2}, {40, 40}}, KindGlyph(kind), 30, KindColour(kind));
-    engine::GameObject& done = Box(b, "Done", {{1, 0}, {6, -6}, {28, 28}}, colour::kGreen,
-                                   "icon_check")
-                                   .gameObject();
+    engine::GameObject& done =
+        Box(b, "Done", {{1, 0}, {6, -6}, {28, 28}}, colour::kGreen, "icon_check").gameObject();
     done.SetActive(false);
     levels.DoneMark[std::size_t(i)] = &done;
     if (n >= 2) {
@@ -94,8 +92,8 @@ void BuildObjectiveCard(engine::GameObject& panel, LevelsManager& levels, LevelS
             .gameObject();
     levels.missionTitle = &Text(card, "MissionTitle", {{0.5f, 0}, {0, 16}, {kCardWidth - 24, 44}},
                                 "MISSION 1", font::kTitle - 8, colour::kAmber);
-    levels.missionKind = &Text(card, "MissionKind", {{0.5f, 0}, {0, 62}, {kCardWidth - 24, 30}},
-                               "", font::kCaption, colour::kDimText);
+    levels.missionKind = &Text(card, "MissionKind", {{0.5f, 0}, {0, 62}, {kCardWidth - 24, 30}}, "",
+                               font::kCaption, colour::kDimText);
     Box(card, "Rule", {{0.5f, 0}, {0, 100}, {kCardWidth - 40, 2}}, colour::kTrack, "solid");
     engine::Label& objective =
         Text(card, "ObjectiveText", {{0.5f, 0}, {0, 112}, {kCardWidth - 36, 230}}, "", 24,
@@ -103,8 +101,9 @@ void BuildObjectiveCard(engine::GameObject& panel, LevelsManager& levels, LevelS
     objective.gameObject().AddComponent<engine::Typewriter>(kTypingRate);
     levels.ObjectiveText = &objective;
     out.objectiveText = &objective;
-    levels.missionDetails = &Text(card, "MissionDetails", {{0.5f, 1}, {0, -16}, {kCardWidth - 24, 60}},
-                                  "", font::kCaption, colour::kDimText);
+    levels.missionDetails =
+        &Text(card, "MissionDetails", {{0.5f, 1}, {0, -16}, {kCardWidth - 24, 60}}, "",
+              font::kCaption, colour::kDimText);
 }
 
 void BuildBottom(engine::GameObject& panel, LevelsManager& levels) {
@@ -148,8 +147,8 @@ void BuildRecommendation(engine::GameObject& panel, LevelsManager& levels, const
     auto& offer = root.AddComponent<RecommendationsScript>();
     offer.setEnabled(false);
     out.recommendations = &offer;
-    Text(card, "Why", {{0.5f, 0}, {0, 76}, {580, 40}}, "This mission is made for this bus:",
-         font::kCaption + 2, colour::kDimText);
+    Text(card, "Why", {{0.5f, 0}, {0, 76}, {580, 40}},
+         "This mission is made for this bus:", font::kCaption + 2, colour::kDimText);
     for (int i = 0; i < kCarouselPictures; ++i) {
         BusDetails& b = offer.Bus[std::size_t(i)];
         if (std::size_t(i) < data.buses.size()) {
@@ -164,19 +163,20 @@ void BuildRecommendation(engine::GameObject& panel, LevelsManager& levels, const
     engine::GameObject& price =
         Box(card, "Price", {{0.5f, 0}, {0, 296}, {200, 44}}, colour::kHudBox).gameObject();
     Box(price, "Coin", {{0, 0.5f}, {6, 0}, {34, 34}}, colour::kText, "coin");
-    offer.priceLabel = &Text(price, "PriceLabel", {{1, 0.5f}, {-12, 0}, {140, 40}}, "",
-                             font::kBody, colour::kAmber, engine::TextAlign::Right);
+    offer.priceLabel = &Text(price, "PriceLabel", {{1, 0.5f}, {-12, 0}, {140, 40}}, "", font::kBody,
+                             colour::kAmber, engine::TextAlign::Right);
+    // The garage has buttons of the same names; these carry their component's name too.
     const float y = -28;
-    offer.PurchaseWithCashButton =
-        &Press(
-             card, "BuyBusButton", {{0, 1}, {32, y}, {180, 60}}, "BUY", "BuyBusButton",
-             [&offer] { offer.BuyBusButton(); }, colour::kAmber)
-             .gameObject();
-    offer.BusSelectButton =
-        &Press(
-             card, "SelectBusButton", {{0, 1}, {32, y}, {180, 60}}, "SELECT", "SelectBusButton",
-             [&offer] { offer.SelectBusButton(); }, colour::kPositive)
-             .gameObject();
+    offer.PurchaseWithCashButton = &Press(
+                                        card, "BuyBusButton", {{0, 1}, {32, y}, {180, 60}}, "BUY",
+                                        "RecommendationsScript.BuyBusButton",
+                                        [&offer] { offer.BuyBusButton(); }, colour::kAmber)
+                                        .gameObject();
+    offer.BusSelectButton = &Press(
+                                 card, "SelectBusButton", {{0, 1}, {32, y}, {180, 60}}, "SELECT",
+                                 "RecommendationsScript.SelectBusButton",
+                                 [&offer] { offer.SelectBusButton(); }, colour::kPositive)
+                                 .gameObject();
     Press(
         card, "NoThanksButton", {{1, 1}, {-32, y}, {220, 60}}, "NO THANKS", "NoThanksButton",
         [&levels] { levels.NoThanksButton(); }, colour::kNeutral);

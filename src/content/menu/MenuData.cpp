@@ -10,8 +10,8 @@ namespace {
 constexpr int kMaxPrice = 100'000'000;
 
 // A field that may be null (no bus): `none` for null, else a whole number in min..max.
-int NullableBus(world::FieldReader& row, const nlohmann::json& value, const char* field,
-                int none, int min, int max) {
+int NullableBus(world::FieldReader& row, const nlohmann::json& value, const char* field, int none,
+                int min, int max) {
     if (value.is_object() && value.contains(field) && value[field].is_null()) {
         return none;
     }
@@ -100,7 +100,8 @@ Loaded<std::array<LevelSelectionRow, 50>> LoadLevelSelection(const std::filesyst
             }
         }
         if (row.ok() && (out.expectedBus == -1) != (out.offeredBus == 0)) {
-            row.FailObject("must give an offered bus exactly when it gives an expected one (both or neither).");
+            row.FailObject("must give an offered bus exactly when it gives an expected one (both "
+                           "or neither).");
         }
         if (!row.ok()) {
             r.error = row.error();

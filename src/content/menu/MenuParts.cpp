@@ -106,15 +106,15 @@ engine::GameObject& BusPicture(engine::GameObject& parent, const char* name, int
         const int windows = coach ? 6 : 5;
         const float top = openTop ? 0.36f : 0.26f;
         const float w = 0.7f / float(windows);
-        Box(root, "Windscreen", at(0.04f, top, 0.14f, 0.3f), {0.1f, 0.16f, 0.24f, 0.9f},
-            "rounded");
+        Box(root, "Windscreen", at(0.04f, top, 0.14f, 0.3f), {0.1f, 0.16f, 0.24f, 0.9f}, "rounded");
         for (int i = 0; i < windows; ++i) {
             Box(root, "Window", at(0.22f + w * float(i), top, w - 0.02f, 0.24f),
                 {0.12f, 0.2f, 0.3f, 0.9f}, "rounded");
         }
     }
     for (float x : {0.14f, 0.72f}) {
-        Box(root, "Tyre", at(x, 0.7f, 0.15f, 0.15f * s.x / s.y), {0.08f, 0.08f, 0.09f, 1}, "circle");
+        Box(root, "Tyre", at(x, 0.7f, 0.15f, 0.15f * s.x / s.y), {0.08f, 0.08f, 0.09f, 1},
+            "circle");
         Box(root, "Hub", at(x + 0.045f, 0.7f + 0.045f * s.x / s.y, 0.06f, 0.06f * s.x / s.y),
             {0.75f, 0.77f, 0.8f, 1}, "circle");
     }

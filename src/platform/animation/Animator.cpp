@@ -17,8 +17,7 @@ float SmoothStep(float s) {
 
 float ChannelValue(const AnimationChannel& ch, float u) {
     if (ch.shape == AnimationChannel::Shape::Wave) {
-        return ch.base +
-               ch.amplitude * std::sin(glm::two_pi<float>() * (ch.cycles * u + ch.phase));
+        return ch.base + ch.amplitude * std::sin(glm::two_pi<float>() * (ch.cycles * u + ch.phase));
     }
     const float span = ch.end - ch.start;
     float s = span > 0 ? (u - ch.start) / span : (u >= ch.end ? 1.0f : 0.0f);
