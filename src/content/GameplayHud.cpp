@@ -3,12 +3,14 @@
 #include "content/GameData.h"
 #include "content/HudParts.h"
 #include "content/HudWidgets.h"
+#include "content/styles/GameStyles.h"
 #include "mission/DriverKeys.h"
 #include "platform/ui/RectLayout.h"
 
 namespace brindor::content {
 
 GameplayHud BuildGameplayHud(engine::Scene& scene, General& general) {
+    UseGameStyles();
     GameplayHud hud;
     engine::GameObject& root = scene.CreateObject("GameplayHud");
     root.AddComponent<engine::RectLayout>(glm::vec2{0.5f, 0.5f}, glm::vec2{0.5f, 0.5f},

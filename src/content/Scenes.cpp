@@ -7,6 +7,7 @@
 #include "content/SceneNames.h"
 #include "content/menu/GarageScene.h"
 #include "content/provingground/ProvingGround.h"
+#include "content/styles/GameStyles.h"
 #include "content/world/FreeDrive.h"
 #include "menus/LevelsManager.h"
 #include "mission/MissionTable.h"
@@ -83,6 +84,7 @@ void EnsureAdManager(engine::Scene& scene) {
 }
 
 void RegisterScenes(engine::SceneManager& scenes) {
+    UseGameStyles();
     scenes.Register(kSplash, "Splash", BuildSplash);
     scenes.Register(kMainMenu, "MainMenu", BuildMainMenu);
     scenes.Register(kGamePlay, "GamePlay", BuildGameplayScene);

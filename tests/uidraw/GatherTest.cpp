@@ -1,6 +1,7 @@
 // What the UI pass gathers from a scene, read back from its quads without GL: the canvas fit
 // and letterbox bars, fills, alpha, turns, styles, the focus outline and the bubbles.
 #include "UiDrawScene.h"
+#include "content/styles/GameStyles.h"
 #include "platform/render/uidraw/SpriteStyles.h"
 #include "platform/render/uidraw/UiGather.h"
 #include "platform/render/uidraw/Utf8.h"
@@ -179,9 +180,10 @@ TEST(Gather, TurnsWidgetsAboutTheirPivot) {
     ExpectNear(marker, {640 + 45, 360}, 1e-3f, "marker");
 }
 
-// Sprite names pick their look from the table; anything else is a plain rounded panel in
-// the sprite's own colour.
+// Sprite names pick their look from the table (the engine's own and the game's); anything
+// else is a plain rounded panel in the sprite's own colour.
 TEST(Gather, SpriteNamesPickTheirStyle) {
+    brindor::content::UseGameStyles();
     for (const char* name : {"house_ad_banner", "house_ad_backdrop", "house_ad_close",
                              "house_ad_bar", "house_ad_bar_fill"}) {
         EXPECT_TRUE(HasSpriteStyle(name)) << name;

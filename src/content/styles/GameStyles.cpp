@@ -1,78 +1,13 @@
-#include "platform/render/uidraw/SpriteStyles.h"
+#include "content/styles/GameStyles.h"
 
-#include <algorithm>
+#include "platform/render/uidraw/StyleParts.h"
 
-namespace engine {
+namespace brindor::content {
+
+using namespace engine;
+using namespace engine::style;
 
 namespace {
-
-constexpr float kPill = 1e4f; // a corner radius that rounds the short sides fully
-constexpr glm::vec4 kWhite{1, 1, 1, 1};
-constexpr glm::vec4 kGlass{0.06f, 0.08f, 0.12f, 0.72f};
-constexpr glm::vec4 kTrack{0, 0, 0, 0.45f};
-
-StyleLayer Layer(LayerShape shape, glm::vec4 colour = kWhite, LayerTint tint = LayerTint::Sprite) {
-    StyleLayer l;
-    l.shape = shape;
-    l.colour = colour;
-    l.tint = tint;
-    return l;
-}
-
-StyleLayer Box(StyleLayer l, glm::vec4 box) {
-    l.box = box;
-    return l;
-}
-
-StyleLayer Rounded(float corner, glm::vec4 colour = kWhite, LayerTint tint = LayerTint::Sprite) {
-    StyleLayer l = Layer(LayerShape::RoundedRect, colour, tint);
-    l.corner = corner;
-    return l;
-}
-
-StyleLayer Shaded(StyleLayer l, float shading) {
-    l.shading = shading;
-    return l;
-}
-
-// A soft shadow under a shape: the same outline, dropped and blurred.
-StyleLayer DropShadow(LayerShape shape, float corner, float drop = 4, float blur = 8,
-                      float alpha = 0.35f) {
-    StyleLayer l = Layer(shape, {0, 0, 0, alpha}, LayerTint::Fixed);
-    l.corner = corner;
-    l.offset = {0, drop};
-    l.softness = blur;
-    l.grow = blur * 0.25f;
-    return l;
-}
-
-// A thin light rim round a shape, so it reads against any background.
-StyleLayer Rim(LayerShape shape, float corner, float width = 1.5f, float alpha = 0.22f) {
-    StyleLayer l = Layer(shape, {1, 1, 1, alpha}, LayerTint::Fixed);
-    l.corner = corner;
-    l.outline = width;
-    return l;
-}
-
-// A glossy band over the top of a shape.
-StyleLayer Sheen(LayerShape shape, float corner, float alpha = 0.14f) {
-    StyleLayer l = Layer(shape, {1, 1, 1, alpha}, LayerTint::Fixed);
-    l.corner = corner;
-    l.box = {0.06f, 0.08f, 0.94f, 0.48f};
-    return l;
-}
-
-StyleLayer Glyph(std::string text, float size = 0.55f, glm::vec4 colour = kWhite,
-                 LayerTint tint = LayerTint::Sprite) {
-    StyleLayer l = Layer(LayerShape::Glyph, colour, tint);
-    l.glyph = std::move(text);
-    l.glyphSize = size;
-    return l;
-}
-
-SpriteStyle Style(std::string name, std::vector<StyleLayer> layers) {
-    return {std::move(name), std::move(layers)};
-}
 
 // A round icon button: a dark glass plate with a light rim and the icon in the sprite's colour.
 SpriteStyle Icon(std::string name, std::string glyph, float size = 0.5f) {
@@ -112,36 +47,6 @@ std::vector<SpriteStyle> BuildStyles() {
     const glm::vec4 spokeGrey{0.27f, 0.28f, 0.32f, 1};
     std::vector<SpriteStyle> t;
 
-    // Plain shapes in the sprite's colour.
-    t.push_back(Style("solid", {Layer(S::Rect)}));
-    t.push_back(Style("fade", {Layer(S::Rect)}));
-    t.push_back(Style("rounded", {Rounded(12)}));
-    t.push_back(Style("circle", {Layer(S::Circle)}));
-    t.push_back(Style("ring", {Layer(S::Ring)}));
-
-    // Panels: the sprite's colour with a soft drop shadow and a light rim; glass panels are
-    // dark and see-through whatever the colour (its alpha still applies).
-    t.push_back(Style(
-        "panel", {DropShadow(S::RoundedRect, 18, 5, 12), Rounded(18), Rim(S::RoundedRect, 18)}));
-    t.push_back(Style("glass_panel", {DropShadow(S::RoundedRect, 18, 5, 12, 0.25f),
-                                      Rounded(18, kGlass, LayerTint::Fixed),
-                                      Rim(S::RoundedRect, 18, 1.5f, 0.16f)}));
-    t.push_back(
-        Style("badge", {DropShadow(S::RoundedRect, kPill, 2, 4), Shaded(Rounded(kPill), 0.2f)}));
-
-    // Buttons: glossy, with a shadow, a sheen and a rim.
-    t.push_back(
-        Style("button", {DropShadow(S::RoundedRect, 16, 4, 8, 0.4f), Shaded(Rounded(16), 0.22f),
-                         Sheen(S::RoundedRect, 12), Rim(S::RoundedRect, 16, 2, 0.3f)}));
-    t.push_back(
-        Style("button_round", {DropShadow(S::Circle, 0, 4, 8, 0.4f),
-                               Shaded(Layer(S::Circle), 0.22f), Rim(S::Circle, 0, 2, 0.3f)}));
-
-    // Bars: a dark pill of a track and a glossy pill of a fill (cut by the fill amount).
-    t.push_back(
-        Style("bar_track", {Rounded(kPill, kTrack), Rim(S::RoundedRect, kPill, 1.5f, 0.16f)}));
-    t.push_back(
-        Style("bar_fill", {Shaded(Rounded(kPill), 0.25f), Sheen(S::RoundedRect, kPill, 0.22f)}));
     // Round gauges: a faint track ring and an arc (a radially filled ring).
     t.push_back(Style("gauge_track", {Layer(S::Circle, kGlass, LayerTint::Fixed),
                                       Layer(S::Ring, {1, 1, 1, 0.16f}, LayerTint::Fixed)}));
@@ -230,51 +135,17 @@ std::vector<SpriteStyle> BuildStyles() {
         frame.thickness = 0.05f;
         t.push_back(Style("minimap_frame", {shadow, frame}));
     }
-
-    // The house adverts.
-    t.push_back(Style("house_ad_banner",
-                      {DropShadow(S::RoundedRect, 10, 3, 6), Shaded(Rounded(10), 0.2f),
-                       Sheen(S::RoundedRect, 8, 0.1f), Rim(S::RoundedRect, 10, 1.5f, 0.3f)}));
-    t.push_back(Style("house_ad_backdrop", {Layer(S::Rect)}));
-    t.push_back(
-        Style("house_ad_close", {DropShadow(S::Circle, 0, 3, 6, 0.45f),
-                                 Shaded(Layer(S::Circle), 0.15f), Rim(S::Circle, 0, 2, 0.5f)}));
-    t.push_back(Style("house_ad_bar", {Layer(S::Rect)}));
-    t.push_back(Style("house_ad_bar_fill", {Shaded(Layer(S::Rect), 0.25f)}));
-
-    // The overlay's own bubbles.
-    t.push_back(Style("toast", {DropShadow(S::RoundedRect, kPill, 4, 10, 0.4f),
-                                Rounded(kPill, {0.1f, 0.11f, 0.14f, 0.9f}, LayerTint::Fixed),
-                                Rim(S::RoundedRect, kPill, 1.5f, 0.14f)}));
-    t.push_back(Style("caption", {Rounded(12, {0, 0, 0, 0.62f}, LayerTint::Fixed)}));
     return t;
 }
 
 } // namespace
 
-const std::vector<SpriteStyle>& SpriteStyles() {
-    static const std::vector<SpriteStyle> table = BuildStyles();
-    return table;
+void UseGameStyles() {
+    static const bool added = [] {
+        AddSpriteStyles(BuildStyles());
+        return true;
+    }();
+    (void)added;
 }
 
-const SpriteStyle& DefaultSpriteStyle() {
-    static const SpriteStyle plain = Style("", {Rounded(12)});
-    return plain;
-}
-
-bool HasSpriteStyle(std::string_view spriteName) {
-    const auto& t = SpriteStyles();
-    return std::any_of(t.begin(), t.end(),
-                       [&](const SpriteStyle& s) { return s.name == spriteName; });
-}
-
-const SpriteStyle& FindSpriteStyle(std::string_view spriteName) {
-    for (const SpriteStyle& s : SpriteStyles()) {
-        if (s.name == spriteName) {
-            return s;
-        }
-    }
-    return DefaultSpriteStyle();
-}
-
-} // namespace engine
+} // namespace brindor::content

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <glm/glm.hpp>
 #include <string>
 #include <string_view>
@@ -54,7 +55,12 @@ const SpriteStyle& FindSpriteStyle(std::string_view spriteName);
 // Whether the table has this name.
 bool HasSpriteStyle(std::string_view spriteName);
 const SpriteStyle& DefaultSpriteStyle();
-// Every style in the table, for tools and tests.
-const std::vector<SpriteStyle>& SpriteStyles();
+// Every style in the table, for tools and tests: the engine's own (plain shapes, panels, buttons,
+// bars, the house adverts, notices and captions), then those added. A style stays where it is (references to
+// it stay good) for the whole process.
+const std::deque<SpriteStyle>& SpriteStyles();
+// Adds looks to the table; a name already there takes the new look. Call it on the game's
+// thread before the frame that draws them.
+void AddSpriteStyles(std::vector<SpriteStyle> styles);
 
 } // namespace engine
