@@ -1,6 +1,6 @@
 #include "FullHud.h"
 
-#include "platform/render/uidraw/HudDemo.h"
+#include "content/demo/HudDemo.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
@@ -71,7 +71,7 @@ void ListPanel(Scene& s, GameObject& hud) {
 } // namespace
 
 void AddFullHud(Scene& s) {
-    BuildDemoHud(s);
+    brindor::content::BuildDemoHud(s);
     GameObject& hud = *s.Find("HUD");
     ListPanel(s, hud);
     Readouts& r = hud.AddComponent<Readouts>();

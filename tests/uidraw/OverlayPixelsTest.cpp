@@ -2,13 +2,13 @@
 // bar filled to half, a label and a button), a notice and a caption, checked on the picture.
 #include "OverlayWindow.h"
 #include "UiDrawScene.h"
+#include "content/demo/HudDemo.h"
 #include "platform/device/Device.h"
 #include "platform/input/InputSystem.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/uidraw/HudDemo.h"
 #include "platform/render/uidraw/UiOverlay.h"
 #include "platform/speech/SpeechService.h"
 #include "platform/ui/Button.h"
@@ -106,7 +106,7 @@ protected:
 
     void Open(UiOverlaySettings settings = {}) {
         overlay_ = std::make_unique<UiOverlay>(rt_, *renderer_, std::move(settings));
-        rt_.scenes().Register(0, "hud check", BuildHudCheckScene);
+        rt_.scenes().Register(0, "hud check", brindor::content::BuildHudCheckScene);
         rt_.scenes().OpenNow(0);
         bar_ = Where(rt_.scene(), "FuelBar");
         label_ = Where(rt_.scene(), "Name");

@@ -1,9 +1,10 @@
-#include "platform/render/uidraw/HudDemo.h"
+#include "content/demo/HudDemo.h"
 
+#include "content/styles/GameStyles.h"
 #include "platform/input/HoldButton.h"
 #include "platform/render/Camera.h"
-#include "platform/render/DemoScene.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/demo/DemoScene.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -13,7 +14,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-namespace engine {
+namespace brindor::content {
+
+using namespace engine;
 
 namespace {
 
@@ -115,6 +118,7 @@ void SpeedGauge(GameObject& hud) {
 } // namespace
 
 void BuildDemoHud(Scene& s) {
+    UseGameStyles();
     GameObject& hud = s.CreateObject("HUD");
     hud.AddComponent<RectLayout>(kTopLeft, kTopLeft, glm::vec2{0, 0}, kCanvasSize);
 
@@ -209,4 +213,4 @@ void BuildHudDemo(Scene& s) {
     BuildDemoHud(s);
 }
 
-} // namespace engine
+} // namespace brindor::content

@@ -2,11 +2,11 @@
 //   brindor_hud_demo [out.png] [--size WxH] [--quality N] [--frames N] [--check-scene]
 // A notice and a caption are up and the engine button (or, in the picture tests' scene, the
 // "Go" button) has the keyboard focus. Needs a display, or SDL_VIDEODRIVER=offscreen.
+#include "content/demo/HudDemo.h"
 #include "platform/device/Device.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
-#include "platform/render/uidraw/HudDemo.h"
 #include "platform/render/uidraw/UiOverlay.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
         engine::UiOverlay ui(runtime, renderer);
 
         runtime.scenes().Register(0, "HudDemo",
-                                  checkScene ? engine::BuildHudCheckScene : engine::BuildHudDemo);
+                                  checkScene ? brindor::content::BuildHudCheckScene
+                                             : brindor::content::BuildHudDemo);
         runtime.scenes().OpenNow(0);
         if (engine::GameObject* button = runtime.scene().Find(checkScene ? "Go" : "EngineStart")) {
             input.focus().SetFocus(button->GetComponent<engine::Button>());

@@ -1,4 +1,4 @@
-#include "platform/render/DemoScene.h"
+#include "platform/render/demo/DemoScene.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/MeshBuilders.h"

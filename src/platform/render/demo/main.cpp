@@ -1,9 +1,9 @@
 // Renders the renderer's demo scene and writes a PNG of it:
 //   brindor_render_demo [out.png] [--quality N] [--size WxH] [--frames N]
 // Needs a display, or SDL_VIDEODRIVER=offscreen.
-#include "platform/render/DemoScene.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
+#include "platform/render/demo/DemoScene.h"
 #include "platform/scene/Runtime.h"
 
 #include <cstdio>

@@ -56,8 +56,8 @@ const SpriteStyle& FindSpriteStyle(std::string_view spriteName);
 bool HasSpriteStyle(std::string_view spriteName);
 const SpriteStyle& DefaultSpriteStyle();
 // Every style in the table, for tools and tests: the engine's own (plain shapes, panels, buttons,
-// bars, the house adverts, notices and captions), then those added. A style stays where it is (references to
-// it stay good) for the whole process.
+// bars, the house adverts, notices and captions), then those added. A style stays where it is
+// (references to it stay good) for the whole process.
 const std::deque<SpriteStyle>& SpriteStyles();
 // Adds looks to the table; a name already there takes the new look. Call it on the game's
 // thread before the frame that draws them.
