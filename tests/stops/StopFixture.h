@@ -12,6 +12,9 @@
 #include "platform/physics/ShapeColliders.h"
 #include "platform/scene/Runtime.h"
 #include "platform/store/Progress.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectLayout.h"
 #include "platform/ui/ShowTweens.h"
 #include "platform/ui/Sprite.h"
 #include "platform/vehicle/BusBuilder.h"
@@ -41,7 +44,8 @@ struct StopFixture {
     brindor::General* general = nullptr;
     engine::GameObject* bus = nullptr;
     engine::AlphaTween* fade = nullptr;
-    float time = 0; // game seconds since the fixture opened
+    engine::GameObject* hudRoot = nullptr; // a canvas for a course's own HUD parts
+    float time = 0;                        // game seconds since the fixture opened
 
     explicit StopFixture(Scenery more, int control = 1, int busModel = 0) {
         engine::SetProgress(&store);
@@ -123,6 +127,13 @@ private:
         fade = &fadeObject.AddComponent<engine::AlphaTween>();
         fade->duration = 0.5f;
         general->fadeSprite = &fadeObject;
+        general->AlertOrCautionPanel =
+            &s.CreateObject("AlertOrCautionPanel", &hud).AddComponent<engine::ScaleTween>();
+        general->AlertOrCautionLabel =
+            &s.CreateObject("AlertOrCautionLabel", &hud).AddComponent<engine::Label>();
+        hudRoot = &s.CreateObject("Hud");
+        hudRoot->AddComponent<engine::RectLayout>(glm::vec2{0.5f, 0.5f}, glm::vec2{0.5f, 0.5f},
+                                                  glm::vec2{0, 0}, engine::kCanvasSize);
 
         bus = &s.CreateObject("Bus");
         bus->AddComponent<brindor::BusScript>(); // before the vehicle, as it must be

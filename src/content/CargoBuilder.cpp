@@ -1,0 +1,119 @@
+#include "content/CargoBuilder.h"
+
+#include "content/HudWidgets.h"
+#include "content/world/RouteProps.h"
+#include "mission/RouteTarget.h"
+#include "platform/minimap/MinimapMarker.h"
+#include "platform/physics/ShapeColliders.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/ShowTweens.h"
+#include "stops/LevelFourLoadingScript.h"
+#include "stops/LevelFourUnloadingScript.h"
+
+namespace brindor::content {
+
+namespace {
+
+constexpr float kVolumeHeight = 4;
+constexpr glm::vec4 kLoadingColour{0.2f, 0.6f, 1.0f, 1};
+constexpr glm::vec4 kDropOffColour{0.2f, 0.85f, 0.35f, 1};
+
+engine::GameObject& Bay(engine::GameObject& parent, const char* name, glm::vec3 centre,
+                        float heading, glm::vec2 size, const char* icon, glm::vec4 colour) {
+    engine::GameObject& bay = parent.scene().Spawn(world::ParkingBayPrefab(size), centre,
+                                                   engine::Heading(heading), &parent);
+    bay.setName(name);
+    auto& box = bay.AddComponent<engine::BoxCollider>();
+    box.size = {size.x, kVolumeHeight, size.y};
+    box.center = {0, 0.5f * kVolumeHeight, 0};
+    box.isTrigger = true;
+    auto& target = bay.AddComponent<RouteTarget>();
+    target.kind = RouteTarget::Kind::CargoBay;
+    target.size = size;
+    auto& marker = bay.AddComponent<engine::MinimapMarker>();
+    marker.icon = icon;
+    marker.colour = colour;
+    return bay;
+}
+
+// A caption over a bar, at the top of the screen, switched off.
+void Bar(engine::GameObject& root, const char* name, const char* caption, glm::vec2 offset,
+         engine::GameObject*& display, engine::Sprite*& bar) {
+    engine::Sprite& frame =
+        hud::Box(root, name, {{0.5f, 0}, offset, {360, 64}}, hud::colour::kHudBox);
+    hud::Text(frame.gameObject(), "Caption", {{0.5f, 0}, {0, 4}, {340, 26}}, caption,
+              hud::font::kCaption);
+    hud::Box(frame.gameObject(), "Track", {{0.5f, 1}, {0, -10}, {320, 16}}, hud::colour::kTrack);
+    bar =
+        &hud::Box(frame.gameObject(), "Bar", {{0.5f, 1}, {0, -10}, {320, 16}}, hud::colour::kGreen);
+    bar->setFillAmount(0);
+    display = &frame.gameObject();
+    display->SetActive(false);
+}
+
+CargoHud BuildCargoHud(engine::GameObject& root) {
+    CargoHud hud;
+    Bar(root, "CargoParking", "Parking", {0, 120}, hud.parkingSprite, hud.parkingBar);
+    Bar(root, "CargoLoading", "Loading Cargo", {0, 120}, hud.loadingSprite, hud.loadingBar);
+    engine::Sprite& veil = hud::Box(root, "CargoFade", {{0.5f, 0.5f}, {0, 0}, {4000, 4000}},
+                                    glm::vec4{0, 0, 0, 0}, "fade");
+    auto& tween = veil.gameObject().AddComponent<engine::ColourTween>();
+    tween.from = {0, 0, 0, 0};
+    tween.to = {0, 0, 0, 1};
+    tween.duration = 1.0f;
+    hud.fadeSprite = &veil.gameObject();
+    hud.fadeSprite->SetActive(false);
+    return hud;
+}
+
+} // namespace
+
+BuiltCargo BuildCargoRun(engine::GameObject& parent, const CargoPlacement& at,
+                         engine::GameObject* hudRoot) {
+    BuiltCargo built;
+    engine::Scene& scene = parent.scene();
+    engine::GameObject& run = scene.CreateObject("Cargo Run", &parent);
+    if (hudRoot) {
+        built.hud = BuildCargoHud(*hudRoot);
+    }
+
+    engine::GameObject& loading =
+        Bay(run, "LoadingPlace", at.loading, at.loadingHeading, at.bay, "cargo", kLoadingColour);
+    engine::GameObject& dropOff = Bay(run, "UnLoadingPlace", at.dropOff, at.dropOffHeading, at.bay,
+                                      "destination", kDropOffColour);
+    // The forklift stands beside the bay's right-hand side, facing the bus.
+    const glm::vec3 beside = loading.TransformPoint({0.5f * at.bay.x + 3.0f, 0, 0});
+    built.forklift = &scene.Spawn(world::ForkliftPrefab(), beside,
+                                  loading.rotation() * engine::Heading(-90), &run);
+
+    auto& load = loading.AddComponent<LevelFourLoadingScript>();
+    load.ParkingSprite = built.hud.parkingSprite;
+    load.ParkingBar = built.hud.parkingBar;
+    load.LoadingSprite = built.hud.loadingSprite;
+    load.LoadingBar = built.hud.loadingBar;
+    load.FadeSprite = built.hud.fadeSprite;
+    load.EffectOfLoading = loading.FindChild(world::PropParts::kEffect);
+    load.LoadingPlace = &loading;
+    load.EffectOfUnLoading = dropOff.FindChild(world::PropParts::kEffect);
+    load.UnLoadingPlace = &dropOff;
+    load.ForkLifter = built.forklift;
+    load.MinimapIconLoading = loading.GetComponent<engine::MinimapMarker>();
+    load.MinimapIconUnLoading = dropOff.GetComponent<engine::MinimapMarker>();
+    load.MinimapIconUnLoading->Hide();
+
+    auto& unload = dropOff.AddComponent<LevelFourUnloadingScript>();
+    unload.ParkingSprite = built.hud.parkingSprite;
+    unload.ParkingBar = built.hud.parkingBar;
+    unload.EffectOfUnLoading = load.EffectOfUnLoading;
+    unload.UnLoadingPlace = &dropOff;
+    dropOff.SetActive(false);
+
+    built.loadingBay = &loading;
+    built.dropOffBay = &dropOff;
+    built.loading = &load;
+    built.unloading = &unload;
+    return built;
+}
+
+} // namespace brindor::content
