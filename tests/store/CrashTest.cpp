@@ -1,106 +1,15 @@
+#include "CrashHarness.h"
 #include "StoreTestSupport.h"
 #include "platform/store/ProgressStore.h"
 
 #include <chrono>
-#include <csignal>
-#include <poll.h>
 #include <random>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace store_test {
 namespace {
 
 using engine::ProgressStore;
-
-// The writer program, started as a child process and killed at random moments.
-class CrashWriter {
-public:
-    explicit CrashWriter(const fs::path& file) {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        posix_spawn_file_actions_addclose(&actions, fds[1]);
-        std::string program = STORE_CRASH_WRITER_PATH;
-        std::string argument = file.string();
-        char* argv[] = {program.data(), argument.data(), nullptr};
-        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0)
-            pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        out_ = fds[0];
-    }
-    ~CrashWriter() {
-        if (pid_ > 0)
-            Kill();
-        if (out_ >= 0)
-            close(out_);
-    }
-
-    bool started() const { return pid_ > 0; }
-
-    // Waits until the writer reports its first frame.
-    bool WaitForFirstFrame(std::chrono::milliseconds timeout) {
-        pollfd p{out_, POLLIN, 0};
-        if (poll(&p, 1, static_cast<int>(timeout.count())) != 1)
-            return false;
-        Drain(/*toEnd=*/false);
-        return lastFrame_ > 0;
-    }
-
-    // Kills the writer with SIGKILL and reads what it had reported. Returns true if it was
-    // still running when killed.
-    bool Kill() {
-        kill(pid_, SIGKILL);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = -1;
-        Drain(/*toEnd=*/true);
-        exitDescription_ = WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
-                                               : "exit code " + std::to_string(WEXITSTATUS(status));
-        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    }
-
-    int lastFrame() const { return lastFrame_; }
-    const std::string& exitDescription() const { return exitDescription_; }
-
-private:
-    void Drain(bool toEnd) {
-        char buffer[4096];
-        for (;;) {
-            if (!toEnd) {
-                pollfd p{out_, POLLIN, 0};
-                if (poll(&p, 1, 0) != 1)
-                    return;
-            }
-            ssize_t n = read(out_, buffer, sizeof buffer);
-            if (n <= 0)
-                return;
-            for (ssize_t i = 0; i < n; ++i) {
-                if (buffer[i] == '\n') {
-                    lastFrame_ = std::stoi(pending_);
-                    pending_.clear();
-                } else {
-                    pending_ += buffer[i];
-                }
-            }
-        }
-    }
-
-    pid_t pid_ = -1;
-    int out_ = -1;
-    std::string pending_; // a line cut off by the kill is not a finished frame
-    int lastFrame_ = 0;
-    std::string exitDescription_;
-};
 
 // Checks the file as the crash left it and returns the frame it holds (0 for none yet).
 int CheckFileHoldsOneWholeFrame(const fs::path& file) {
@@ -135,7 +44,7 @@ TEST_F(StoreTest, WriterKilledAtRandomMomentsLeavesAWholeFrameNoOlderThanItsLast
     int held = 0;
     for (int run = 0; run < kRuns; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
-        CrashWriter writer(file);
+        CrashWriter writer(STORE_CRASH_WRITER_PATH, file);
         ASSERT_TRUE(writer.started());
         // Most kills land in the frame loop; every fifth may land while the store opens.
         if (run % 5 != 4) {

@@ -1,8 +1,6 @@
+#include "CrashHarness.h"
 #include "StoreTestSupport.h"
 #include "platform/store/ProgressStore.h"
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace store_test {
 namespace {
@@ -63,29 +61,6 @@ TEST_F(UnwritableTest, StoreInReadOnlyFolderKeepsSavedValuesAndRunsFromMemory) {
     EXPECT_EQ(store.GetInt("CASH"), 640);
     EXPECT_TRUE(SetAsideFiles(folder).empty());
 }
-
-// Holds the process's file-size limit (which stops root too) and ignores the signal it raises,
-// so writes that grow a file fail as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        applied_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, savedHandler_);
-    }
-    bool applied() const { return applied_; }
-
-private:
-    rlimit saved_{};
-    void (*savedHandler_)(int) = nullptr;
-    bool applied_ = false;
-};
 
 TEST_F(UnwritableTest, StoreThatFillsTheDiskWhilePlayingRunsFromMemory) {
     const std::string big(1 << 20, 'x');
