@@ -54,6 +54,8 @@ std::string RunReportJson(engine::Runtime& runtime, const autopilot::Autopilot* 
         a["state"] = autopilot->state();
         a["gaveUp"] = autopilot->gaveUpReason();
         a["countdownTotal"] = autopilot->countdownTotal();
+        a["hits"] = autopilot->hits();
+        a["fuelUsed"] = autopilot->fuelUsed();
         j["autopilot"] = a;
     }
     return j.dump(2) + "\n";

@@ -1,5 +1,6 @@
 #include "autopilot/Autopilot.h"
 
+#include "autopilot/SceneReading.h"
 #include "bus/BusScript.h"
 #include "content/world/World.h"
 #include "content/world/WorldRoads.h"
@@ -22,18 +23,6 @@
 namespace brindor::autopilot {
 
 namespace {
-
-glm::vec2 Ground(glm::vec3 p) {
-    return {p.x, p.z};
-}
-
-// The way an object faces (-Z) on the ground plane.
-glm::vec2 FacingOf(const engine::GameObject& o) {
-    const glm::vec3 f = o.rotation() * glm::vec3(0, 0, -1);
-    const glm::vec2 g{f.x, f.z};
-    const float len = glm::length(g);
-    return len > 1e-4f ? g / len : glm::vec2(0, -1);
-}
 
 // Half the size of a car (traffic and parked alike), across and along.
 constexpr glm::vec2 kCarHalfSize{0.95f, 2.2f};
@@ -173,12 +162,12 @@ const RouteTarget* Autopilot::CurrentTarget() {
 void Autopilot::GatherObstacles() {
     Mission& m = *mission_;
     m.obstacles.clear();
-    const glm::vec2 at = Ground(m.bus->position());
+    const glm::vec2 at = GroundOf(*m.bus);
     for (const engine::GameObject* car : m.cars) {
         if (car->destroyed() || !car->activeInHierarchy()) {
             continue;
         }
-        const glm::vec2 p = Ground(car->position());
+        const glm::vec2 p = GroundOf(*car);
         const glm::vec2 d = p - at;
         if (glm::dot(d, d) < 80.0f * 80.0f) {
             m.obstacles.push_back({p, FacingOf(*car), kCarHalfSize});
@@ -207,6 +196,14 @@ engine::InputFrame Autopilot::NextFrame() {
         m.badge = true;
     }
     General& g = *m.general;
+    if (g._ignitionOn) {
+        // Each damaging hit takes its share of health at once.
+        if (BusScript::health < lastHealth_ - 1e-4f) {
+            ++hits_;
+        }
+        lastHealth_ = BusScript::health;
+        fuelUsed_ = std::max(0.0f, fuelAtStart_ - BusScript::fuel);
+    }
     if (g.endScreen != General::EndScreen::None || g.once) {
         // The mission is over, whatever the driver was doing: let go and stand.
         if (++m.endedFor >= kEndFrames) {
@@ -228,6 +225,8 @@ engine::InputFrame Autopilot::NextFrame() {
         if (!PressIfShown(frame, "ContinueButton") && PressIfShown(frame, "IgnitionOnButton") &&
             !frame.presses.empty()) {
             countdownTotal_ = g.gamePlayTimer;
+            fuelAtStart_ = BusScript::fuel;
+            lastHealth_ = BusScript::health;
         }
         return frame;
     }
@@ -239,16 +238,14 @@ engine::InputFrame Autopilot::NextFrame() {
         }
     }
     Observation seen;
-    seen.bus.at = Ground(m.bus->position());
-    seen.bus.facing = FacingOf(*m.bus);
-    seen.bus.forwardSpeed = m.vehicle->forwardSpeed();
+    seen.bus = PoseOf(*m.bus, *m.vehicle);
     seen.handling = Handling::Of(m.vehicle->profile);
     seen.dt = static_cast<float>(runtime_.clock().targetFrameSeconds());
     if (const RouteTarget* t = CurrentTarget()) {
         TargetView view;
         view.id = t;
         view.kind = t->kind;
-        view.pose = {Ground(t->gameObject().position()), FacingOf(t->gameObject())};
+        view.pose = {GroundOf(t->gameObject()), FacingOf(t->gameObject())};
         view.size = t->size;
         view.reverse = t->reverse;
         seen.target = view;

@@ -51,6 +51,9 @@ public:
 
     // The countdown the mission had when the driver started the engine (0 before).
     float countdownTotal() const { return countdownTotal_; }
+    // Damaging hits the bus took and the share of a tank it burnt since the engine started.
+    int hits() const { return hits_; }
+    float fuelUsed() const { return fuelUsed_; }
 
     // Show the "AUTOPILOT" badge in a mission's HUD (windowed runs).
     bool showBadge = true;
@@ -72,6 +75,10 @@ private:
     std::unique_ptr<Mission> mission_;
     bool finished_ = false;
     float countdownTotal_ = 0;
+    int hits_ = 0;
+    float fuelUsed_ = 0;
+    float fuelAtStart_ = 0;
+    float lastHealth_ = 1;
     std::string lastReason_;
 };
 

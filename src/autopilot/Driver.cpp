@@ -118,7 +118,7 @@ engine::DrivingControls Driver::Follow(const Observation& seen) {
         return c;
     }
     SpeedLimits limits;
-    float target = SpeedAhead(line, along_, stop ? goal : -1, limits);
+    float target = SpeedAhead(line, along_, stop ? goal : -1, limits, route_.speeds);
     target = std::min(target, TrafficLimit(seen));
     if (!stop && along_ > goal + 20) {
         target = std::min(target, 4.0f); // a ring passed but not yet counted: go gently on

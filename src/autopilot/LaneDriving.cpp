@@ -42,13 +42,22 @@ float PursuitSteer(const Polyline& path, float along, const BusPose& bus, const 
     return std::clamp(angle / limit, -1.0f, 1.0f);
 }
 
-float SpeedAhead(const Polyline& path, float along, float stopAt, const SpeedLimits& limits) {
+float SpeedAhead(const Polyline& path, float along, float stopAt, const SpeedLimits& limits,
+                 const std::vector<glm::vec2>& speeds) {
     float best = limits.cruise;
     constexpr float kStep = 2, kHorizon = 90;
+    std::size_t step = 0;
     for (float d = 0; d <= kHorizon; d += kStep) {
         const float s = along + d;
         if (s > path.length()) {
             break;
+        }
+        while (step + 1 < speeds.size() && speeds[step + 1].x <= s) {
+            ++step;
+        }
+        if (step < speeds.size()) {
+            const float road = std::min(limits.cruise, speeds[step].y);
+            best = std::min(best, std::sqrt(road * road + 2 * limits.braking * d));
         }
         const float k = path.CurvatureAt(s, 4);
         if (k > 1e-4f) {

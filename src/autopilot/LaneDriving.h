@@ -3,6 +3,7 @@
 #include "autopilot/Polyline.h"
 
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace engine {
 struct BusProfile;
@@ -29,7 +30,7 @@ struct Handling {
 
 // How fast to go, in m/s.
 struct SpeedLimits {
-    float cruise = 13.9f;  // on an open road (50 km/h)
+    float cruise = 22.2f;  // the most on any road (80 km/h)
     float sideways = 1.6f; // m/s² of cornering the bus is allowed
     float braking = 2.2f;  // m/s² the driver plans to slow down at
 };
@@ -40,9 +41,11 @@ struct SpeedLimits {
 float PursuitSteer(const Polyline& path, float along, const BusPose& bus, const Handling& h,
                    bool reverse);
 
-// The fastest speed at `along` from which the bus can still slow down for every bend ahead
-// and come to rest at `stopAt` (no stop when negative).
-float SpeedAhead(const Polyline& path, float along, float stopAt, const SpeedLimits& limits);
+// The fastest speed at `along` from which the bus can still slow down for every bend ahead,
+// keep to each road's speed (`speeds`: from distance x on, y m/s; none: `limits.cruise`
+// throughout) and come to rest at `stopAt` (no stop when negative). Never above the cruise.
+float SpeedAhead(const Polyline& path, float along, float stopAt, const SpeedLimits& limits,
+                 const std::vector<glm::vec2>& speeds = {});
 
 struct Pedals {
     float throttle = 0;

@@ -216,6 +216,21 @@ PlannedRoute PlanRoute(const world::RoadNetwork& roads, Pose from, Pose goal,
         out.error = "The road to the target at " + Where(goal.at) + " has no lane to follow.";
         return out;
     }
+    // Where each road of the chain begins on the line, with its speed hint.
+    std::vector<glm::vec2> speeds;
+    {
+        const Polyline raw(points);
+        float s = 0;
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            const world::RoadEdge& e = edges[std::size_t(chain[i].edge)];
+            if (i > 0) {
+                const glm::vec2 node =
+                    roads.nodes()[std::size_t(StartNode(e, chain[i].forward))].at;
+                s = raw.Project(node, s, s + edges[std::size_t(chain[i - 1].edge)].length + 80).s;
+            }
+            speeds.push_back({s, e.desc.speed / 3.6f});
+        }
+    }
     // Past the goal the way runs on straight for a while.
     const glm::vec2 lastDir = glm::normalize(points.back() - points[points.size() - 2]);
     points.push_back(points.back() + lastDir * options.beyondGoal);
@@ -242,6 +257,9 @@ PlannedRoute PlanRoute(const world::RoadNetwork& roads, Pose from, Pose goal,
         }
     }
     out.line = Polyline(std::move(bent));
+    for (glm::vec2 step : speeds) {
+        out.speeds.push_back({std::max(0.0f, step.x - from0), step.y});
+    }
     out.startAlong = startOn.s - from0;
     out.goalAlong = goalOn.s - from0;
     return out;

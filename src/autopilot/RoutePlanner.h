@@ -33,6 +33,8 @@ struct PlannedRoute {
     float startAlong = 0; // where the start projects onto the line
     float goalAlong = 0;  // where the goal lies on it
     std::vector<int> nodes;
+    // The roads' speed hints along the line: from distance x on, y m/s (first from 0).
+    std::vector<glm::vec2> speeds;
     std::string error; // why there is no route; empty when there is one
     bool ok() const { return error.empty(); }
 };
