@@ -86,6 +86,15 @@ int Game::Run() {
         return 1;
     }
     content::InstallGameData(std::move(data.value));
+    if (options_.level > 0) {
+        // A mission whose course file is bad is not started.
+        const content::CourseEntry& course = content::CourseOf(content::Data(), options_.level);
+        if (course.state == content::CourseEntry::State::Bad) {
+            std::fprintf(stderr, "Mission %d cannot be played: %s\n", options_.level,
+                         course.error.c_str());
+            return 1;
+        }
+    }
     parts_ = std::make_unique<Parts>();
     Parts& p = *parts_;
 

@@ -1,5 +1,7 @@
 #include "content/GameData.h"
 
+#include "content/world/RoadNetwork.h"
+#include "content/world/World.h"
 #include "platform/log/Log.h"
 
 #include <optional>
@@ -33,7 +35,20 @@ Loaded<GameData> LoadGameData(const std::filesystem::path& dir) {
         return r;
     }
     r.value.levelSelection = levels.value;
+    std::error_code ec;
+    if (std::filesystem::is_directory(dir / "courses", ec)) {
+        // Courses are placed on the roads: their places are checked against the world.
+        const world::WorldData& worldData = world::GameWorldData();
+        const world::RoadNetwork roads(worldData);
+        r.value.courses = LoadCourses(dir, {worldData, roads});
+    }
     return r;
+}
+
+const CourseEntry& CourseOf(const GameData& data, int mission) {
+    static const CourseEntry none;
+    const auto i = std::size_t(mission - 1);
+    return mission >= 1 && i < data.courses.size() ? data.courses[i] : none;
 }
 
 void InstallGameData(GameData data) {

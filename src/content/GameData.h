@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/CourseData.h"
 #include "content/DataFiles.h"
 #include "content/menu/MenuData.h"
 
@@ -14,7 +15,13 @@ struct GameData {
     std::vector<int> score;       // cash reward per mission, index = mission - 1
     std::vector<BusRecord> buses; // the six garage buses
     std::array<LevelSelectionRow, 50> levelSelection{}; // index = mission - 1
+    // Each mission's course (index = mission - 1): missing, loaded, or bad with its sentence.
+    // A bad course file does not stop the game; only its mission refuses to start.
+    std::vector<CourseEntry> courses;
 };
+
+// Mission n's course entry (Missing for numbers outside 1-50).
+const CourseEntry& CourseOf(const GameData& data, int mission);
 
 // Loads every data file of `dir`. A bad file fails the whole load with its sentence.
 Loaded<GameData> LoadGameData(const std::filesystem::path& dir);

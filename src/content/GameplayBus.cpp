@@ -1,5 +1,6 @@
 #include "content/GameplayBus.h"
 
+#include "bus/ArrowGuideScript.h"
 #include "bus/BusScript.h"
 #include "content/GuidanceArrow.h"
 #include "content/world/BusVisuals.h"
@@ -56,6 +57,7 @@ engine::Prefab GameplayBusPrefab(int busIndex) {
                               bus.AddComponent<BusScript>();
                               engine::AddBusParts(bus, profile);
                               AddFittings(bus, busIndex, profile);
+                              bus.AddComponent<ArrowGuideScript>();
                               auto& marker = bus.AddComponent<engine::MinimapMarker>();
                               marker.icon = "bus";
                               marker.colour = {1, 1, 1, 1};

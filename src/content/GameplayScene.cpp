@@ -1,11 +1,13 @@
 #include "content/GameplayScene.h"
 
 #include "bus/ExtraBusBehaviours.h"
+#include "content/CourseBuilder.h"
+#include "content/GameData.h"
 #include "content/GameplayBus.h"
 #include "content/GameplayHud.h"
 #include "content/GameplayViews.h"
+#include "content/HudParkingBar.h"
 #include "content/RepairGarage.h"
-#include "content/TestLayout.h"
 #include "content/world/World.h"
 #include "mission/GamePlayScript.h"
 #include "mission/General.h"
@@ -25,15 +27,16 @@ namespace brindor::content {
 
 namespace {
 
-void BuildLayouts(engine::Scene& s, GamePlayScript& setup, const world::BuiltWorld& built) {
+void BuildLayouts(engine::Scene& s, GamePlayScript& setup, const world::BuiltWorld& built,
+                  const CourseHud& hud) {
     engine::GameObject& all = s.CreateObject("Layouts");
     for (const MissionRow& row : MissionRows()) {
         std::string name = "L"; // built in two steps: GCC 12 warns falsely on "L" + to_string
         name += std::to_string(row.mission);
         engine::GameObject& layout = s.CreateObject(std::move(name), &all);
         layout.SetActive(false);
-        BuildTestLayout(layout, *built.roads, built.spawnPoints[std::size_t(row.spawnPoint)],
-                        row.heading);
+        BuildMissionLayout(layout, CourseOf(Data(), row.mission), *built.roads,
+                           built.spawnPoints[std::size_t(row.spawnPoint)], row.heading, hud);
         setup.L[std::size_t(row.mission - 1)] = &layout;
     }
 }
@@ -54,7 +57,7 @@ void BuildGameplayScene(engine::Scene& s) {
     engine::GameObject& speech = s.CreateObject("SoundManager");
     auto& sounds = speech.AddComponent<SoundManager>();
     sounds.audioSourceTemplate = &speech.AddComponent<engine::AudioSource>();
-    BuildGameplayHud(s, general);
+    const GameplayHud hud = BuildGameplayHud(s, general);
     BuildRepairGarage(s, general);
 
     const world::WorldData& data = world::GameWorldData();
@@ -72,7 +75,7 @@ void BuildGameplayScene(engine::Scene& s) {
     }
     setup.busViews = BuildGameplayViews(s);
     setup.vehicleCameraController = setup.busViews.main->GetComponent<engine::ChaseCamera>();
-    BuildLayouts(s, setup, built);
+    BuildLayouts(s, setup, built, BuildParkingBar(*hud.root));
 }
 
 } // namespace brindor::content

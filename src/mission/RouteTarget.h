@@ -18,7 +18,9 @@ namespace brindor {
 // its forward (-Z) is the way a bus faces when it stands there correctly.
 class RouteTarget : public engine::Component {
 public:
-    enum class Kind { Stand, Ring, Stop, Destination, Bay, CargoBay };
+    // A waypoint is a place on the way that the guidance leads through (driven through, like
+    // a ring, but unseen but for the arrow and the map).
+    enum class Kind { Stand, Ring, Stop, Destination, Bay, CargoBay, Waypoint };
 
     Kind kind = Kind::Stand;
     // A bay to be entered backwards: the bus stands in it facing -Z, having reversed in.
@@ -29,8 +31,8 @@ public:
     // Set by the course's guidance while this is the target it leads to.
     bool current = false;
 
-    // Whether a bus must come to rest here (everything but a ring).
-    bool stopInside() const { return kind != Kind::Ring; }
+    // Whether a bus must come to rest here (everything but a ring or a waypoint).
+    bool stopInside() const { return kind != Kind::Ring && kind != Kind::Waypoint; }
 
     // The target the course shows now: among the active and enabled targets, the one marked
     // current, else the first in scene order; null when there is none.

@@ -1,6 +1,8 @@
-// The test course every mission's layout holds for now, on the world's roads: a stand down the
-// road from the start (stop in it to win); the port's open water ends a mission.
+// The test course the layouts of missions without a course of their own hold, on the world's
+// roads: a stand down the road from the start (stop in it to win); the port's open water ends a
+// mission.
 #include "GameplayRun.h"
+#include "content/CourseInfo.h"
 #include "content/TestLayout.h"
 #include "content/world/World.h"
 
@@ -33,8 +35,17 @@ engine::GameObject* StandOf(GameplayRun& run, int mission) {
 TEST(TestCourse, EveryMissionsStandLiesOnItsLaneDownTheRoadItFaces) {
     GameplayRun run(1);
     const brindor::world::RoadNetwork roads(brindor::world::GameWorldData());
+    int standIns = 0;
     for (const brindor::MissionRow& row : brindor::MissionRows()) {
         SCOPED_TRACE("mission " + std::to_string(row.mission));
+        const auto* info = run.setUp()
+                               .L[std::size_t(row.mission - 1)]
+                               ->GetComponent<brindor::content::CourseInfo>();
+        ASSERT_NE(info, nullptr);
+        if (info->source != brindor::content::CourseInfo::Source::StandIn) {
+            continue; // the mission has its own course
+        }
+        standIns += 1;
         const engine::GameObject* stand = StandOf(run, row.mission);
         ASSERT_NE(stand, nullptr);
         const glm::vec3 start = run.setUp().BusSpawnPoint[std::size_t(row.spawnPoint)]->position();
@@ -51,6 +62,7 @@ TEST(TestCourse, EveryMissionsStandLiesOnItsLaneDownTheRoadItFaces) {
         EXPECT_GT(std::abs(glm::dot(along, lane->direction)), std::cos(glm::radians(5.0f)))
             << "lying along the lane";
     }
+    EXPECT_GT(standIns, 0);
 }
 
 // Missions from different start points, facing different ways; one test each, so that they
@@ -79,7 +91,8 @@ TEST_P(StandStop, StoppingInTheStandWinsTheMission) {
     EXPECT_EQ(BusScript::health, 1.0f) << "touching nothing on the way";
 }
 
-INSTANTIATE_TEST_SUITE_P(TestCourse, StandStop, testing::Values(1, 2, 9, 22));
+// Missions that keep the test stand until the caution lines are built.
+INSTANTIATE_TEST_SUITE_P(TestCourse, StandStop, testing::Values(7, 10, 14));
 
 TEST(TestCourse, DrivingOffTheQuayEndsTheMissionInTheWater) {
     // Mission 4 starts in the port facing south down the yard lane; the sea lies to the west,

@@ -40,6 +40,17 @@ bool FieldReader::Has(const char* field) const {
     return value_.is_object() && value_.contains(field);
 }
 
+const nlohmann::json& FieldReader::Raw(const char* field) const {
+    static const nlohmann::json none;
+    return Has(field) ? value_[field] : none;
+}
+
+void FieldReader::Adopt(const FieldReader& part) {
+    if (ok() && !part.ok()) {
+        error_ = part.error_;
+    }
+}
+
 void FieldReader::Fail(const char* field, const std::string& problem) {
     if (ok()) {
         error_ = file_ + ": " + object_ + ", field \"" + field + "\": " + problem;

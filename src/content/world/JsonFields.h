@@ -18,6 +18,11 @@ public:
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
     const std::string& object() const { return object_; }
+    const std::string& file() const { return file_; }
+    // A field as it stands (null when absent), for lists the caller reads itself.
+    const nlohmann::json& Raw(const char* field) const;
+    // Takes on the first problem another reader (of a part of this object) recorded.
+    void Adopt(const FieldReader& part);
     bool Has(const char* field) const;
 
     std::string String(const char* field, const std::string& fallback, bool required = false);

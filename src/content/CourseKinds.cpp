@@ -1,0 +1,24 @@
+#include "content/CourseKinds.h"
+
+namespace brindor::content {
+
+const std::vector<CourseKind>& CourseKinds() {
+    static const std::vector<CourseKind> kinds = {
+        StandKind(),
+        RingsKind(),
+        BayKind(),
+        WaypointKind(),
+    };
+    return kinds;
+}
+
+const CourseKind* FindCourseKind(const std::string& name) {
+    for (const CourseKind& k : CourseKinds()) {
+        if (k.name == name) {
+            return &k;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace brindor::content

@@ -1,0 +1,135 @@
+#include "content/CoursePlace.h"
+
+#include "content/world/JsonFields.h"
+#include "content/world/RoadNetwork.h"
+#include "content/world/WorldData.h"
+
+#include <cmath>
+
+namespace brindor::content {
+
+namespace {
+
+std::string Metres(float m) {
+    return std::to_string(static_cast<int>(std::lround(m))) + " m";
+}
+
+// A lane spot: an edge driven towards one of its nodes, a lane and a distance from the node
+// it leaves.
+std::optional<CoursePlace> OnLane(world::FieldReader& in, const world::RoadNetwork& roads,
+                                  const std::string& edgeId, const std::string& toward, int lane,
+                                  float along, const char* alongField) {
+    const int e = roads.EdgeIndex(edgeId);
+    if (e < 0) {
+        in.Fail("edge", "there is no edge \"" + edgeId + "\" on the road network.");
+        return std::nullopt;
+    }
+    const world::RoadEdge& edge = roads.edges()[std::size_t(e)];
+    const std::string& from = roads.nodes()[std::size_t(edge.from)].id;
+    const std::string& to = roads.nodes()[std::size_t(edge.to)].id;
+    if (toward != from && toward != to) {
+        in.Fail("toward", "edge \"" + edgeId + "\" runs between \"" + from + "\" and \"" + to +
+                              "\", not to \"" + toward + "\".");
+        return std::nullopt;
+    }
+    const bool forward = toward == to;
+    if (!forward && edge.desc.oneway) {
+        in.Fail("toward", "edge \"" + edgeId + "\" is one-way towards \"" + to + "\".");
+        return std::nullopt;
+    }
+    if (lane >= edge.lanesEachWay()) {
+        in.Fail("lane", "edge \"" + edgeId + "\" has " + std::to_string(edge.lanesEachWay()) +
+                            " lane(s) each way, numbered from 0 at the kerb.");
+        return std::nullopt;
+    }
+    if (along < 0 || along > edge.length) {
+        in.Fail(alongField, Metres(along) + " is off edge \"" + edgeId + "\", which is " +
+                                Metres(edge.length) + " long.");
+        return std::nullopt;
+    }
+    const float side = in.Number("side", 0, -30, 30);
+    const float turn = in.Number("turn", 0, -360, 360);
+    if (!in.ok()) {
+        return std::nullopt;
+    }
+    const float d = forward ? along : edge.length - along;
+    const float lateral = forward ? edge.LaneOffset(lane) + side : -edge.LaneOffset(lane) - side;
+    const glm::vec2 p = edge.Offset(d, lateral);
+    const glm::vec2 dir = forward ? edge.DirectionAt(d) : -edge.DirectionAt(d);
+    return CoursePlace{{p.x, 0, p.y}, HeadingOfFacing(dir) + turn};
+}
+
+} // namespace
+
+glm::vec2 FacingOf(float headingDegrees) {
+    const float a = glm::radians(headingDegrees);
+    return {-std::sin(a), -std::cos(a)}; // objects face -Z; a heading turns them about +Y
+}
+
+float HeadingOfFacing(glm::vec2 facing) {
+    return glm::degrees(std::atan2(-facing.x, -facing.y));
+}
+
+std::optional<CoursePlace> ReadPlace(world::FieldReader& in, const CourseLoadContext& context) {
+    const char* ways[] = {"edge", "spawn", "node", "at"};
+    int given = 0;
+    for (const char* w : ways) {
+        given += in.Has(w) ? 1 : 0;
+    }
+    if (given != 1) {
+        in.FailObject(given == 0 ? "has no place: give \"edge\", \"spawn\", \"node\" or \"at\"."
+                                 : "has more than one place: give only one of \"edge\", "
+                                   "\"spawn\", \"node\" and \"at\".");
+        return std::nullopt;
+    }
+    if (in.Has("edge")) {
+        const std::string edge = in.String("edge", "", true);
+        const std::string toward = in.String("toward", "", true);
+        const int lane = in.Whole("lane", 0, 0, 8);
+        const float along = in.Number("along", 0, -1e5f, 1e5f, true);
+        if (!in.ok()) {
+            return std::nullopt;
+        }
+        return OnLane(in, context.roads, edge, toward, lane, along, "along");
+    }
+    if (in.Has("spawn")) {
+        const int count = static_cast<int>(context.world.spawnPoints.size());
+        const int k = in.Whole("spawn", 0, 0, std::max(0, count - 1), true);
+        const float ahead = in.Number("along", 0, -1e5f, 1e5f);
+        if (!in.ok()) {
+            return std::nullopt;
+        }
+        const world::SpawnDesc& s = context.world.spawnPoints[std::size_t(k)];
+        const int e = context.roads.EdgeIndex(s.edge);
+        const world::RoadEdge& edge = context.roads.edges()[std::size_t(e)];
+        const bool forward = s.toward == edge.desc.to;
+        const float from = forward ? s.t * edge.length : (1 - s.t) * edge.length;
+        return OnLane(in, context.roads, s.edge, s.toward, s.lane, from + ahead, "along");
+    }
+    if (in.Has("node")) {
+        const std::string id = in.String("node", "", true);
+        const float heading = in.Number("heading", 0, -360, 360);
+        const int n = context.roads.NodeIndex(id);
+        if (in.ok() && n < 0) {
+            in.Fail("node", "there is no node \"" + id + "\" on the road network.");
+        }
+        if (!in.ok()) {
+            return std::nullopt;
+        }
+        const glm::vec2 p = context.roads.nodes()[std::size_t(n)].at;
+        return CoursePlace{{p.x, 0, p.y}, heading};
+    }
+    const glm::vec2 p = in.Point("at", {0, 0}, true);
+    const float heading = in.Number("heading", 0, -360, 360);
+    const float half = 0.5f * context.world.size;
+    if (in.ok() && (std::abs(p.x) > half || std::abs(p.y) > half)) {
+        in.Fail("at", "the point lies outside the world, which runs from " + Metres(-half) +
+                          " to " + Metres(half) + " both ways.");
+    }
+    if (!in.ok()) {
+        return std::nullopt;
+    }
+    return CoursePlace{{p.x, 0, p.y}, heading};
+}
+
+} // namespace brindor::content

@@ -1,0 +1,127 @@
+// Reading course files: broken ones fail with one sentence naming the file, the mission, the
+// object and the field; the shipped ones all load against the shipped world; a mission whose
+// course is bad ends at once saying it cannot be played, and the game refuses to start it.
+#include "CourseFixture.h"
+#include "content/CourseInfo.h"
+#include "content/CourseRefusal.h"
+#include "content/GameData.h"
+#include "content/world/World.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using brindor::content::CourseEntry;
+using brindor::content::ParseCourse;
+using test::CourseFixture;
+
+struct BadCourse {
+    const char* what;
+    const char* text;
+    std::vector<const char*> says;
+};
+
+TEST(CourseFormat, ABadCourseFileSaysWhichFileMissionObjectAndFieldAreWrong) {
+    const BadCourse cases[] = {
+        {"not JSON", R"({"mission": 5, "objects": [)", {"fixture.json: not valid JSON"}},
+        {"a missing field",
+         R"({"mission": 5, "objects": [{"kind": "stand", "edge": "A-B", "along": 40}]})",
+         {"fixture.json: mission 5, objects[0] (stand) has no field \"toward\""}},
+        {"an unknown kind",
+         R"({"mission": 5, "objects": [{"kind": "helipad", "at": [0, 0]}]})",
+         {"objects[0], field \"kind\"", "no kind \"helipad\"", "\"stand\", \"rings\""}},
+        {"an unknown road",
+         R"({"mission": 5, "objects": [{"kind": "stand", "edge": "A-Z", "toward": "Z", "along": 4}]})",
+         {"objects[0] (stand), field \"edge\"", "no edge \"A-Z\""}},
+        {"a node the edge does not reach",
+         R"({"mission": 5, "objects": [{"kind": "stand", "edge": "A-B", "toward": "C", "along": 9}]})",
+         {"field \"toward\"", "between \"A\" and \"B\""}},
+        {"a place past the end of its edge",
+         R"({"mission": 5, "objects": [{"kind": "stand", "edge": "A-B", "toward": "B", "along": 1200}]})",
+         {"field \"along\"", "1200 m is off edge \"A-B\", which is 1000 m long"}},
+        {"a lane the road does not have",
+         R"({"mission": 5, "objects": [{"kind": "stand", "edge": "A-B", "toward": "B", "lane": 1, "along": 9}]})",
+         {"field \"lane\"", "1 lane(s) each way"}},
+        {"an empty ring list",
+         R"({"mission": 5, "objects": [{"kind": "rings", "rings": []}]})",
+         {"objects[0] (rings), field \"rings\"", "is empty"}},
+        {"a bad ring in the list",
+         R"({"mission": 5, "objects": [{"kind": "rings", "rings": [{"spawn": 0, "along": 20}, {"spawn": 3}]}]})",
+         {"objects[0] (rings), rings[1], field \"spawn\""}},
+        {"a bay the bus cannot fit in",
+         R"({"mission": 5, "objects": [{"kind": "bay", "at": [0, -50], "size": [3, 10]}]})",
+         {"objects[0] (bay), field \"size\"", "too small for the largest bus", "13.5 m"}},
+        {"no objects",
+         R"({"mission": 5, "objects": []})",
+         {"mission 5, field \"objects\"", "is empty"}},
+        {"another mission's course",
+         R"({"mission": 6, "objects": [{"kind": "stand", "spawn": 0}]})",
+         {"mission 5, field \"mission\"", "says it is mission 6"}},
+        {"no place",
+         R"({"mission": 5, "objects": [{"kind": "waypoint"}]})",
+         {"objects[0] (waypoint) has no place"}},
+        {"a point off the map",
+         R"({"mission": 5, "objects": [{"kind": "waypoint", "at": [0, 4000]}]})",
+         {"field \"at\"", "outside the world"}},
+    };
+    const auto world = test::StraightRoadWorld();
+    const brindor::world::RoadNetwork roads(world);
+    for (const BadCourse& c : cases) {
+        const auto loaded = ParseCourse(c.text, "fixture.json", 5, {world, roads});
+        EXPECT_FALSE(loaded.ok()) << c.what;
+        for (const char* part : c.says) {
+            EXPECT_NE(loaded.error.find(part), std::string::npos)
+                << c.what << ": \"" << part << "\" not in: " << loaded.error;
+        }
+    }
+}
+
+TEST(CourseFormat, EveryShippedCourseLoadsAgainstTheShippedWorld) {
+    const auto& world = brindor::world::GameWorldData();
+    const brindor::world::RoadNetwork roads(world);
+    const auto all = brindor::content::LoadCourses(SHIPPED_DATA, {world, roads});
+    int loaded = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_NE(all[i].state, CourseEntry::State::Bad) << all[i].error;
+        loaded += all[i].state == CourseEntry::State::Loaded ? 1 : 0;
+    }
+    EXPECT_GT(loaded, 0);
+    // The file names the mission it is for.
+    EXPECT_EQ(brindor::content::CourseFile("data", 5),
+              std::filesystem::path("data/courses/mission05.json"));
+}
+
+TEST(CourseFormat, AMissionWithABadCourseEndsAtOnceSayingItCannotBePlayed) {
+    CourseFixture f(R"({"mission": 5, "objects": [{"kind": "stand", "spawn": 0, "along": 30}]})");
+    CourseEntry bad;
+    bad.state = CourseEntry::State::Bad;
+    bad.error = "courses/mission07.json: mission 7, objects[0] (stand), field \"edge\": ...";
+    auto& layout = f.scene().CreateObject("L7");
+    brindor::content::BuildMissionLayout(layout, bad, f.roads, {0, 0, 0}, 0, {});
+    f.Frames(2);
+    EXPECT_TRUE(brindor::General::_gameOver);
+    EXPECT_EQ(f.failReason->text, brindor::content::CourseRefusal::kReason);
+    const auto* info = layout.GetComponent<brindor::content::CourseInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_STREQ(info->sourceName(), "refused");
+    EXPECT_EQ(info->error, bad.error);
+    EXPECT_TRUE(layout.children().empty()) << "nothing of the course is built";
+}
+
+TEST(CourseFormat, EveryLayoutSaysWhetherItPlaysACourseOrTheTestStand) {
+    CourseFixture f(
+        R"({"mission": 5, "objects": [{"kind": "rings", "rings": [{"spawn": 0, "along": 30}]},
+        {"kind": "stand", "spawn": 0, "along": 90}]})");
+    ASSERT_TRUE(f.course.ok()) << f.course.error;
+    const auto* info = f.layout->GetComponent<brindor::content::CourseInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_STREQ(info->sourceName(), "course");
+    EXPECT_EQ(info->kinds, (std::vector<std::string>{"rings", "stand"}));
+    auto& standIn = f.scene().CreateObject("L9");
+    brindor::content::BuildMissionLayout(standIn, CourseEntry{}, f.roads, {1.75f, 0, -5}, 0, {});
+    EXPECT_STREQ(standIn.GetComponent<brindor::content::CourseInfo>()->sourceName(), "stand-in");
+}
+
+} // namespace
