@@ -1,11 +1,11 @@
 #include "content/CourseParts.h"
 
+#include "content/world/GarageBuses.h"
 #include "content/world/JsonFields.h"
 #include "platform/minimap/MinimapMarker.h"
 #include "platform/physics/ShapeColliders.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/vehicle/BusProfile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,7 +15,7 @@ namespace brindor::content {
 namespace {
 glm::vec2 LargestBus() {
     glm::vec2 most{0};
-    for (const engine::BusProfile& p : engine::GarageBusProfiles()) {
+    for (const engine::BusProfile& p : world::GarageBusProfiles()) {
         most = glm::max(most, glm::vec2(p.width(), p.length()));
     }
     return most;

@@ -12,6 +12,7 @@
 #include "bus/OtherCheckPointScript.h"
 #include "content/CourseBuilder.h"
 #include "content/CourseData.h"
+#include "content/world/GarageBuses.h"
 #include "content/world/RoadNetwork.h"
 #include "content/world/WorldData.h"
 #include "mission/General.h"
@@ -153,7 +154,7 @@ private:
         bus = &s.CreateObject("Bus");
         bus->setPosition({start.x, 0, start.y});
         bus->AddComponent<brindor::BusScript>(); // before the vehicle, as it must be
-        engine::AddBusParts(*bus, engine::BusProfileFor(0));
+        engine::AddBusParts(*bus, brindor::world::BusProfileFor(0));
         bus->GetComponent<engine::BusVehicle>()->controls = &controls;
         arrow = &s.CreateObject("Arrow", bus);
         arrow->setTag("Arrow");
