@@ -1,5 +1,6 @@
 #include "platform/physics/Rigidbody.h"
 
+#include "platform/physics/BulletConvert.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/GameObject.h"
 
@@ -9,15 +10,8 @@ namespace engine {
 
 namespace {
 
-btVector3 Bt(glm::vec3 v) {
-    return {v.x, v.y, v.z};
-}
-glm::vec3 Glm(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
-glm::quat Glm(const btQuaternion& q) {
-    return glm::quat(q.w(), q.x(), q.y(), q.z());
-}
+using namespace bullet;
+
 btRigidBody* Native(void* p) {
     return static_cast<btRigidBody*>(p);
 }

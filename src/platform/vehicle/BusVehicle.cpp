@@ -1,5 +1,6 @@
 #include "platform/vehicle/BusVehicle.h"
 
+#include "platform/physics/BulletConvert.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
@@ -16,12 +17,7 @@ namespace engine {
 
 namespace {
 
-btVector3 Bt(glm::vec3 v) {
-    return {v.x, v.y, v.z};
-}
-glm::vec3 Glm(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
+using namespace bullet;
 
 constexpr float kGravity = 9.81f;
 constexpr int kWheels = 4; // front left, front right, rear left, rear right
