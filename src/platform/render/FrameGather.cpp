@@ -172,6 +172,27 @@ void FrameGather::AddDrawable(const MeshPtr& mesh, const Material& material, con
 
 void FrameGather::Gather(const Scene& scene, const Camera* camera, const Settings& s,
                          FramePlan& plan) {
+    StartPlan(s, plan);
+    statics_.Update(scene);
+    plan.hasCamera = camera != nullptr && s.outputSize.x > 0 && s.outputSize.y > 0;
+    if (!plan.hasCamera) {
+        return;
+    }
+    const glm::mat4 eyeWorld = PlaceView(*camera, s, plan);
+    PlaceShadows(s, eyeWorld, plan);
+    if (s.occlusionCulling) {
+        DrawOccluders(scene, *camera, plan);
+    }
+    if (plan.drawSky) {
+        GatherSkyPatches(plan);
+    }
+    GatherObjects(scene, plan);
+    OrderTransparent(plan);
+    GatherStaticBatches(plan);
+}
+
+// The settings into the plan, and last frame's lists emptied.
+void FrameGather::StartPlan(const Settings& s, FramePlan& plan) {
     plan.outputSize = s.outputSize;
     plan.sky = s.sky;
     plan.quality = s.quality;
@@ -189,31 +210,31 @@ void FrameGather::Gather(const Scene& scene, const Camera* camera, const Setting
     plan.objectsOccluded = 0;
     plan.shadows = false;
     occlusionOn_ = false;
-    statics_.Update(scene);
-    plan.hasCamera = camera != nullptr && s.outputSize.x > 0 && s.outputSize.y > 0;
-    if (!plan.hasCamera) {
-        return;
-    }
+}
 
-    // The view: the camera object's placement without its scale.
-    const GameObject& eye = camera->gameObject();
+// The view: the camera object's placement without its scale. Returns that placement.
+glm::mat4 FrameGather::PlaceView(const Camera& camera, const Settings& s, FramePlan& plan) {
+    const GameObject& eye = camera.gameObject();
     const glm::vec3 eyePos = eye.position();
     const glm::mat4 eyeWorld =
         glm::translate(glm::mat4(1), eyePos) * glm::mat4_cast(eye.rotation());
     plan.view = glm::inverse(eyeWorld);
     plan.cameraPosition = eyePos;
     plan.viewDistance =
-        std::max(camera->farClip * s.quality->viewDistanceScale, camera->nearClip * 2);
+        std::max(camera.farClip * s.quality->viewDistanceScale, camera.nearClip * 2);
     const float aspect = static_cast<float>(s.outputSize.x) / static_cast<float>(s.outputSize.y);
-    plan.projection = glm::perspective(glm::radians(camera->fieldOfView), aspect, camera->nearClip,
+    plan.projection = glm::perspective(glm::radians(camera.fieldOfView), aspect, camera.nearClip,
                                        plan.viewDistance);
     plan.viewProjection = plan.projection * plan.view;
-    plan.drawSky = camera->drawSky;
-    plan.clearColor = camera->clearColor;
+    plan.drawSky = camera.drawSky;
+    plan.clearColor = camera.clearColor;
     view_ = Frustum::Of(plan.viewProjection);
+    return eyeWorld;
+}
 
-    // Shadows: an orthographic view from the sun over the ground in front of the camera,
-    // snapped to whole texels so edges do not crawl as the camera moves.
+// Shadows: an orthographic view from the sun over the ground in front of the camera,
+// snapped to whole texels so edges do not crawl as the camera moves.
+void FrameGather::PlaceShadows(const Settings& s, const glm::mat4& eyeWorld, FramePlan& plan) {
     const glm::vec3 sun = glm::normalize(s.sky->sunDirection);
     if (s.quality->shadowMapSize > 0 && s.quality->shadowDistance > 0 && sun.y > 0.05f) {
         plan.shadows = true;
@@ -221,7 +242,7 @@ void FrameGather::Gather(const Scene& scene, const Camera* camera, const Setting
         const float radius = plan.shadowDistance * 0.5f;
         const float lift = 150; // room above the ground for tall casters
         const glm::vec3 forward = -glm::vec3(eyeWorld[2]);
-        glm::vec3 centre = eyePos + forward * radius;
+        glm::vec3 centre = plan.cameraPosition + forward * radius;
         const glm::vec3 up = std::abs(sun.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
         glm::mat4 view = glm::lookAt(glm::vec3(0), -sun, up);
         const float texel = 2 * radius / static_cast<float>(s.quality->shadowMapSize);
@@ -235,22 +256,21 @@ void FrameGather::Gather(const Scene& scene, const Camera* camera, const Setting
         plan.shadowViewProjection = proj * lightView;
         light_ = Frustum::Of(plan.shadowViewProjection);
     }
+}
 
-    if (s.occlusionCulling) {
-        DrawOccluders(scene, *camera, plan);
-    }
+// The sky dome's patches that can show. Only occluders nearer than the far plane stand for
+// something drawn: past it the sky shows.
+void FrameGather::GatherSkyPatches(FramePlan& plan) {
+    SkyPatchesInSight(
+        plan.projection * glm::mat4(glm::mat3(plan.view)),
+        [&](glm::vec2 lo, glm::vec2 hi) {
+            return occlusionOn_ && occlusion_.Covered(lo, hi, plan.viewDistance);
+        },
+        plan.skyPatches);
+}
 
-    if (plan.drawSky) {
-        // Only occluders nearer than the far plane stand for something drawn: past it the sky
-        // shows.
-        SkyPatchesInSight(
-            plan.projection * glm::mat4(glm::mat3(plan.view)),
-            [&](glm::vec2 lo, glm::vec2 hi) {
-                return occlusionOn_ && occlusion_.Covered(lo, hi, plan.viewDistance);
-            },
-            plan.skyPatches);
-    }
-
+// The meshes that are not in static batches, and the shape hints, in view or casting shadows.
+void FrameGather::GatherObjects(const Scene& scene, FramePlan& plan) {
     opaque_.Reset();
     casters_.Reset();
     transparent_.clear();
@@ -267,8 +287,10 @@ void FrameGather::Gather(const Scene& scene, const Camera* camera, const Setting
     });
     opaque_.Emit(plan, plan.opaque);
     casters_.Emit(plan, plan.casters);
+}
 
-    // Transparent copies far to near, merged into runs where neighbours share a mesh.
+// Transparent copies far to near, merged into runs where neighbours share a mesh.
+void FrameGather::OrderTransparent(FramePlan& plan) {
     std::sort(transparent_.begin(), transparent_.end(),
               [](const Sorted& a, const Sorted& b) { return a.distance > b.distance; });
     for (const auto& t : transparent_) {
@@ -279,10 +301,12 @@ void FrameGather::Gather(const Scene& scene, const Camera* camera, const Setting
         plan.instances.push_back(t.item);
         ++plan.transparent.back().count;
     }
+}
 
-    // Static batches piece by piece. Pieces in view that reach into the shadow map's box look
-    // shadows up; the rest are lit as the sun falls, which is what the lookup gives there.
-    // Pieces hidden behind occluders are left out of the view, never out of the shadow map.
+// Static batches piece by piece. Pieces in view that reach into the shadow map's box look
+// shadows up; the rest are lit as the sun falls, which is what the lookup gives there.
+// Pieces hidden behind occluders are left out of the view, never out of the shadow map.
+void FrameGather::GatherStaticBatches(FramePlan& plan) {
     auto seen = [&](const BatchPiece& p) {
         if (!view_.Box(p.bounds) || Occluded(p.bounds, plan.piecesOccluded)) {
             return 0;

@@ -61,7 +61,15 @@ private:
         InstanceData item;
     };
 
+    // The steps of Gather, in order.
+    void StartPlan(const Settings& s, FramePlan& plan);
+    glm::mat4 PlaceView(const Camera& camera, const Settings& s, FramePlan& plan);
+    void PlaceShadows(const Settings& s, const glm::mat4& eyeWorld, FramePlan& plan);
     void DrawOccluders(const Scene& scene, const Camera& camera, const FramePlan& plan);
+    void GatherSkyPatches(FramePlan& plan);
+    void GatherObjects(const Scene& scene, FramePlan& plan);
+    void OrderTransparent(FramePlan& plan);
+    void GatherStaticBatches(FramePlan& plan);
     bool Occluded(const Bounds& b, int& count) const;
     void AddDrawable(const MeshPtr& mesh, const Material& material, const glm::mat4& world,
                      bool castShadows, FramePlan& plan);
