@@ -3,6 +3,7 @@
 #include "content/world/RouteProps.h"
 #include "mission/RouteTarget.h"
 #include "platform/minimap/MinimapMarker.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/ShapeColliders.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -20,7 +21,9 @@ namespace {
 constexpr float kVolumeHeight = 4;
 constexpr glm::vec4 kPickUpColour{1.0f, 0.8f, 0.15f, 1};
 constexpr glm::vec4 kDestinationColour{0.2f, 0.85f, 0.35f, 1};
-// A figure's collider: a person's height and girth, standing on the ground.
+// A figure's collider: a person's height and girth, standing on the ground. It is moved by
+// the walk, so it rides a kinematic body: without one it would be moved among the static
+// colliders every step, which costs the frame several times more.
 constexpr float kFigureRadius = 0.3f, kFigureHeight = 1.8f;
 
 // A stop volume facing `heading` at `centre`, with its marker and route target.
@@ -86,10 +89,14 @@ BuiltStop BuildSingleStop(engine::GameObject& parent, const StopPlacement& at) {
         engine::GameObject& figure = scene.Spawn(world::PassengerPrefab(at.firstLook + k), spot,
                                                  pickUp.rotation() * engine::Heading(90), &group);
         figure.setName("Passenger " + std::to_string(k + 1));
+        auto& rb = figure.AddComponent<engine::Rigidbody>();
+        rb.isKinematic = true;
         auto& body = figure.AddComponent<engine::CapsuleCollider>();
         body.radius = kFigureRadius;
         body.height = kFigureHeight;
         body.center = {0, 0.5f * kFigureHeight, 0};
+        // The stop's own passengers walking in and boarding are not what leaves its volume.
+        engine::Collider::IgnoreCollision(body, *pickUp.GetComponent<engine::BoxCollider>());
         auto& walker = figure.AddComponent<PassengerScript>();
         walker.passengers = built.group;
         walker.pickupPointScript = built.pickUp;

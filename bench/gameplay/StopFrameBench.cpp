@@ -1,0 +1,90 @@
+// One gameplay frame without drawing at a stop: mission 1 in the world with the bus held in a
+// pick-up built round it, and its five passengers walking to the door (/5) or none (/0).
+#include "content/DataFiles.h"
+#include "content/GameData.h"
+#include "content/GameplayScene.h"
+#include "content/StopBuilder.h"
+#include "mission/GamePlayScript.h"
+#include "mission/General.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Runtime.h"
+#include "platform/speech/SpeechService.h"
+#include "platform/store/Progress.h"
+#include "state/Keys.h"
+#include "stops/PassengerScript.h"
+#include "stops/PickUpPointScript.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Frames measured per run: 12 s of walking, inside the 20 s a figure may walk to the bus.
+constexpr int kFrames = 360;
+
+void BM_GameplayFrameAtStop(benchmark::State& state) {
+    const int figures = int(state.range(0));
+    engine::ProgressStore store; // memory only
+    engine::SetProgress(&store);
+    store.SetInt(brindor::keys::Level, 1);
+    store.SetFloat(brindor::keys::FUEL, 1);
+    store.SetInt(brindor::keys::CASH, 1000);
+    auto data = brindor::content::LoadGameData(brindor::content::DataDir());
+    brindor::content::InstallGameData(std::move(data.value));
+    engine::SpeechSettings quiet;
+    quiet.synthesise = false;
+    engine::SpeechService speech(quiet);
+    engine::SetSpeech(&speech);
+
+    engine::Runtime rt;
+    engine::PhysicsWorld world(rt);
+    rt.AddService(world);
+    rt.AddService(speech);
+    rt.scenes().Register(2, "GamePlay", brindor::content::BuildGameplayScene);
+    rt.scenes().OpenNow(2);
+    rt.RunFrames(3);
+    auto* general = brindor::General::Instance();
+    general->ContinueButton();
+    general->IgnitionOnButton();
+    general->gamePlayTimer = 1e7f;
+    rt.RunFrames(30); // the bus settles on its wheels
+
+    // A stop round the standing bus; its passengers wait 25 m off the kerb, far enough to
+    // walk for the whole run.
+    engine::GameObject& bus = *general->activePlayerBus;
+    auto* setUp = brindor::GamePlayScript::Instance();
+    engine::GameObject& layout = *setUp->Layout(1);
+    brindor::content::StopPlacement at;
+    at.pickUp = bus.position();
+    at.pickUpHeading = bus.eulerAngles().y;
+    at.destination = bus.TransformPoint({0, 0, -400});
+    at.destinationHeading = at.pickUpHeading;
+    at.kerb = 25;
+    const brindor::content::BuiltStop stop = brindor::content::BuildSingleStop(layout, at);
+    for (engine::GameObject* figure : stop.figures) {
+        if (figures == 0) {
+            rt.scene().Destroy(*figure);
+        }
+    }
+    rt.RunFrames(5);
+    int walking = 0;
+    for (auto _ : state) {
+        rt.Frame(1.0 / 30);
+    }
+    for (engine::GameObject* figure : stop.figures) {
+        const auto* p = figure->GetComponent<brindor::PassengerScript>();
+        walking += !figure->destroyed() && p && !p->onBoard ? 1 : 0;
+    }
+    state.counters["held"] = brindor::PickUpPointScript::ArrivedAtPickup ? 1 : 0;
+    state.counters["walking"] = walking;
+    state.counters["objects"] = double(rt.scene().objects().size());
+    engine::SetSpeech(nullptr);
+    engine::SetProgress(nullptr);
+}
+BENCHMARK(BM_GameplayFrameAtStop)
+    ->Arg(0)
+    ->Arg(5)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kFrames)
+    ->Repetitions(5);
+
+} // namespace
