@@ -94,7 +94,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(kFreeDrive, "world", [](engine::Scene& s) { world::BuildFreeDrive(s); });
     scenes.Register(kGarage, "garage", [](engine::Scene& s) {
         EnsureAdManager(s);
-        menu::BuildGarageScene(s, Data());
+        menu::BuildGarageScene(s, Data(), true);
     });
 }
 

@@ -49,9 +49,12 @@ void RecommendationsScript::Refresh() {
     if (BusSelectButton) {
         BusSelectButton->SetActive(owned);
     }
+    const bool affordable = engine::Progress().GetInt(keys::CASH) >= b.Price;
     if (PurchaseWithCashButton) {
-        PurchaseWithCashButton->SetActive(!owned &&
-                                          engine::Progress().GetInt(keys::CASH) >= b.Price);
+        PurchaseWithCashButton->SetActive(!owned && affordable);
+    }
+    if (shortOfCash) {
+        shortOfCash->SetActive(!owned && !affordable);
     }
     if (priceLabel) {
         priceLabel->text = owned ? "OWNED" : std::to_string(b.Price);

@@ -22,6 +22,7 @@ public:
     engine::GameObject* PurchaseWithCashButton = nullptr;
     engine::Label* priceLabel = nullptr; // the offered bus's price, or that it is owned
     engine::Label* nameLabel = nullptr;
+    engine::GameObject* shortOfCash = nullptr; // says why there is no buy button
 
     // The bus each mission's panel offers (index = mission - 1), 0 where it never opens.
     std::array<int, 50> OfferedBus{};

@@ -2,17 +2,31 @@
 
 #include "content/HudWidgets.h"
 #include "platform/ui/RectLayout.h"
+#include "state/FirstRunDefaults.h"
 
 namespace brindor::content::menu {
 
 using namespace hud;
 
-GarageScene BuildGarageScene(engine::Scene& scene, const GameData& data) {
+namespace {
+
+// Writes what the main menu writes on a visit (first-run cash and fuel, every mission open).
+struct MenuDefaults : engine::Component {
+    void OnCreated() override { defaults::AtMainMenuCreation(); }
+    void OnStart() override { defaults::AtMainMenuStart(); }
+};
+
+} // namespace
+
+GarageScene BuildGarageScene(engine::Scene& scene, const GameData& data, bool menuDefaults) {
     GarageScene g;
     engine::GameObject& canvas = scene.CreateObject("MenuCanvas");
     canvas.AddComponent<engine::RectLayout>(glm::vec2{0.5f, 0.5f}, glm::vec2{0.5f, 0.5f},
                                             glm::vec2{0, 0}, engine::kCanvasSize);
     g.canvas = &canvas;
+    if (menuDefaults) {
+        canvas.AddComponent<MenuDefaults>();
+    }
     engine::GameObject& menu = Group(canvas, "MenuPanel");
     g.menuPanel = &FadePanel(menu, false);
     engine::GameObject& card = Card(menu, {420, 220}, "MENU");

@@ -33,8 +33,8 @@ engine::Sprite& LockOverlay(engine::GameObject& button) {
     engine::Sprite& veil = Box(button, "Lock", {{0.5f, 0.5f}, {0, 0}, {kCell, kCell}},
                                {0.02f, 0.03f, 0.06f, 0.78f}, "rounded");
     engine::GameObject& lock = veil.gameObject();
-    Box(lock, "Shackle", {{0.5f, 0.5f}, {0, -10}, {28, 28}}, colour::kDimText, "ring");
-    Box(lock, "Body", {{0.5f, 0.5f}, {0, 8}, {34, 26}}, colour::kDimText, "rounded");
+    Box(lock, "Shackle", {{0.5f, 0.5f}, {0, -8}, {20, 20}}, colour::kDimText, "ring");
+    Box(lock, "Body", {{0.5f, 0.5f}, {0, 6}, {26, 20}}, colour::kDimText, "rounded");
     // The lock takes the presses of a button that is not open yet.
     lock.AddComponent<engine::PointerBlocker>();
     return veil;
@@ -56,7 +56,8 @@ void BuildMissionButton(engine::GameObject& grid, LevelsManager& levels, const G
     b.AddComponent<engine::Button>().AddListener(name, [&levels, n] { levels.L(n); });
     Text(b, "Number", {{0, 0}, {8, 4}, {50, 34}}, std::to_string(n), font::kBody, colour::kText,
          engine::TextAlign::Left);
-    Text(b, "Kind", {{1, 1}, {-6, -2}, {40, 40}}, KindGlyph(kind), 30, KindColour(kind));
+    Text(b, "Kind", {{1, 1}, {-6, -2}, {40, 40}}, KindGlyph(kind), 30,
+         glm::mix(KindColour(kind), glm::vec4(1), 0.65f));
     engine::GameObject& done =
         Box(b, "Done", {{1, 0}, {6, -6}, {28, 28}}, colour::kGreen, "icon_check").gameObject();
     done.SetActive(false);
@@ -96,7 +97,7 @@ void BuildObjectiveCard(engine::GameObject& panel, LevelsManager& levels, LevelS
                                font::kCaption, colour::kDimText);
     Box(card, "Rule", {{0.5f, 0}, {0, 100}, {kCardWidth - 40, 2}}, colour::kTrack, "solid");
     engine::Label& objective =
-        Text(card, "ObjectiveText", {{0.5f, 0}, {0, 112}, {kCardWidth - 36, 230}}, "", 24,
+        Text(card, "ObjectiveText", {{0.5f, 0}, {0, 112}, {kCardWidth - 36, 200}}, "", 24,
              colour::kText, engine::TextAlign::Left);
     objective.gameObject().AddComponent<engine::Typewriter>(kTypingRate);
     levels.ObjectiveText = &objective;
@@ -110,7 +111,7 @@ void BuildBottom(engine::GameObject& panel, LevelsManager& levels) {
     engine::GameObject& container = Group(panel, "bottomContainer");
     levels.bottomContainer = &FadePanel(container, true);
     Press(
-        container, "SelectMissionButton", {{0, 0}, {kCardLeft, 580}, {kCardWidth, 84}}, "PLAY",
+        container, "SelectMissionButton", {{0, 0}, {kCardLeft, 566}, {kCardWidth, 76}}, "PLAY",
         "SelectMissionButton", [&levels] { levels.SelectMissionButton(); }, colour::kPositive);
     // What the pictures mean, along the foot of the grid.
     engine::GameObject& legend =
@@ -119,10 +120,12 @@ void BuildBottom(engine::GameObject& panel, LevelsManager& levels) {
                                  MissionKind::Stop,  MissionKind::Cargo, MissionKind::Caution};
     float x = 0;
     for (MissionKind k : kinds) {
+        // About 12 canvas pixels a letter at the caption size.
+        const float width = 12.5f * float(std::string_view(KindName(k)).size());
         Text(legend, "Glyph", {{0, 0.5f}, {x, 0}, {30, 36}}, KindGlyph(k), 26, KindColour(k));
-        Text(legend, "Name", {{0, 0.5f}, {x + 32, 0}, {110, 36}}, KindName(k), font::kCaption,
+        Text(legend, "Name", {{0, 0.5f}, {x + 32, 0}, {width, 36}}, KindName(k), font::kCaption,
              colour::kDimText, engine::TextAlign::Left);
-        x += 132;
+        x += 32 + width + 10;
     }
     Box(legend, "DoneGlyph", {{0, 0.5f}, {x, 0}, {26, 26}}, colour::kGreen, "icon_check");
     Text(legend, "DoneName", {{0, 0.5f}, {x + 32, 0}, {80, 36}}, "WON", font::kCaption,
@@ -177,6 +180,10 @@ void BuildRecommendation(engine::GameObject& panel, LevelsManager& levels, const
                                  "RecommendationsScript.SelectBusButton",
                                  [&offer] { offer.SelectBusButton(); }, colour::kPositive)
                                  .gameObject();
+    offer.shortOfCash = &Text(card, "ShortOfCash", {{0, 1}, {32, y - 4}, {300, 52}},
+                              "Not enough cash yet: win missions to earn it.", font::kCaption,
+                              colour::kDimText, engine::TextAlign::Left)
+                             .gameObject();
     Press(
         card, "NoThanksButton", {{1, 1}, {-32, y}, {220, 60}}, "NO THANKS", "NoThanksButton",
         [&levels] { levels.NoThanksButton(); }, colour::kNeutral);

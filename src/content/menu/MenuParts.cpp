@@ -55,7 +55,8 @@ TopBar BuildTopBar(engine::GameObject& parent, const char* title, const char* ba
             .gameObject();
     IconButton(strip, "BackButton", {{0, 0.5f}, {24, 0}, {64, 64}}, "icon_left", backHandler,
                std::move(back));
-    Text(strip, "Title", {{0.5f, 0.5f}, {0, 0}, {600, 60}}, title, font::kTitle);
+    Text(strip, "Title", {{0, 0.5f}, {112, 0}, {560, 60}}, title, font::kTitle, colour::kText,
+         engine::TextAlign::Left);
 
     engine::GameObject& cash =
         Box(strip, "Cash", {{1, 0.5f}, {-24, 0}, {210, 52}}, colour::kHudBox).gameObject();
