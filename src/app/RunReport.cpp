@@ -3,6 +3,7 @@
 #include "autopilot/Autopilot.h"
 #include "mission/CourseKind.h"
 #include "mission/General.h"
+#include "platform/input/InputSystem.h"
 #include "platform/scene/Runtime.h"
 #include "platform/store/Progress.h"
 #include "state/Keys.h"
@@ -43,6 +44,8 @@ std::string RunReportJson(engine::Runtime& runtime, const autopilot::Autopilot* 
     j["fuel"] = store.GetFloat(keys::FUEL);
     j["health"] = store.GetFloat(keys::HEALTH);
     j["frames"] = runtime.clock().frameCount();
+    const engine::InputSystem* input = engine::InputSystem::Current();
+    j["missedPresses"] = input ? input->missedPresses() : 0;
     if (engine::GameObject* bus = hasScene ? runtime.scene().FindWithTag("Player") : nullptr) {
         const glm::vec3 p = bus->position();
         j["busPosition"] = {p.x, p.y, p.z};

@@ -7,6 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/Progress.h"
+#include "platform/vehicle/BusVehicle.h"
 #include "platform/vehicle/SpeedReading.h"
 #include "state/Keys.h"
 
@@ -35,9 +36,13 @@ int Mission() {
 } // namespace
 
 // The first five missions always start with a full tank; the others with what is stored.
+// The tank is stored at once, so that nothing in the scene reads an old stored value (an
+// empty tank from an earlier mission) before this bus's first frame writes its own.
 void BusScript::LoadFuel() {
     const int mission = Mission();
-    fuel = mission >= 1 && mission <= 5 ? 1.0f : engine::Progress().GetFloat(keys::FUEL);
+    auto& store = engine::Progress();
+    fuel = mission >= 1 && mission <= 5 ? 1.0f : store.GetFloat(keys::FUEL);
+    store.SetFloat(keys::FUEL, fuel);
 }
 
 void BusScript::FindHighways() {
@@ -52,6 +57,7 @@ void BusScript::FindHighways() {
 
 void BusScript::OnCreated() {
     body_ = gameObject().GetComponent<engine::Rigidbody>();
+    vehicle_ = gameObject().GetComponent<engine::BusVehicle>();
     LoadFuel();
     FindHighways();
 }
@@ -65,6 +71,12 @@ void BusScript::OnStart() {
 void BusScript::OnPhysicsStep() {
     if (body_) {
         speed = engine::SpeedReading(body_->velocity());
+    }
+    // The bus obeys the mission: driven only while the driving controls are on screen, and
+    // under power only while the engine runs. This step comes before the vehicle's.
+    if (const General* general = General::Instance(); general && vehicle_) {
+        vehicle_->takesInput = general->DrivingControlsOn();
+        vehicle_->engineRunning = general->engineRunning;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/time/Sequence.h"
 
 namespace engine {
+class BusVehicle;
 class GameObject;
 class Rigidbody;
 } // namespace engine
@@ -66,6 +67,7 @@ private:
     engine::Sequence PassengerPrompt(const char* text);
 
     engine::Rigidbody* body_ = nullptr;
+    engine::BusVehicle* vehicle_ = nullptr;
 };
 
 } // namespace brindor

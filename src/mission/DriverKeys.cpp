@@ -4,8 +4,6 @@
 #include "platform/input/InputActions.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/GroupAlpha.h"
-#include "platform/ui/RectLayout.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -14,23 +12,11 @@ namespace brindor {
 
 namespace {
 
-// Pressable and visible: not faded out and not scaled away to nothing.
-bool OnScreen(const engine::Button& b) {
-    if (!b.clickable() || engine::InheritedAlpha(b.gameObject()) <= 0) {
-        return false;
-    }
-    const auto* layout = b.gameObject().GetComponent<engine::RectLayout>();
-    return !layout || (layout->screenRect().size.x > 0 && layout->screenRect().size.y > 0);
-}
-
 // Presses the first on-screen button that carries one of the handlers: a hold button is
 // held, any other clicked.
 void Press(const engine::Scene& scene, std::initializer_list<std::string_view> handlers) {
     for (std::string_view name : handlers) {
-        for (engine::Button* b : scene.FindObjectsOfType<engine::Button>()) {
-            if (!b->HasListener(name) || !OnScreen(*b)) {
-                continue;
-            }
+        if (engine::Button* b = engine::FindShownHandler(scene, name)) {
             if (auto* hold = dynamic_cast<engine::HoldButton*>(b)) {
                 hold->Press();
             } else {

@@ -142,6 +142,7 @@ void General::OnStart() {
     _gameOver = false;
     _levelSelection = false;
     _ignitionOn = false;
+    engineRunning = false;
 
     // 5. The briefing: objective up, HUD and controls away, countdown halted.
     SetActive(cfCanvas, false);
@@ -197,6 +198,11 @@ void General::ContinueButton() {
     Show(mainContainer);
     SetEnabled(miniMapCanvas, true);
     gamePlay = true; // the countdown starts with the engine
+    // Until then the label shows the time the mission gives.
+    if (gamePlayTimerText) {
+        const MinutesSeconds split = SplitCountdown(gamePlayTimer);
+        gamePlayTimerText->text = CountdownText(split.minutes, split.seconds);
+    }
 }
 
 void General::OnFrame() {

@@ -44,6 +44,7 @@ public:
     bool rewardGiven = false;  // the completion reward has been paid
     bool _fuelRunning = false; // the game is paused: no fuel burns
     bool _ignitionOn = false;
+    bool engineRunning = false; // the ignition is on now (switching off leaves _ignitionOn)
     bool _horn = false, _LeftIndicator = false, _RightIndicator = false;
     bool _fillFuel = false; // a refuel has been granted; applied next frame
     bool _aboutToRepair = false, _isRepairing = false;
@@ -209,6 +210,8 @@ public:
     void CloseCongratulationsRepairButton();
     void FillFuel();    // hook: a free refuel, applied next frame
     void GrantRepair(); // hook: a free repair (the damaged model on, the workshop next frame)
+    // The driving controls are on screen: only then does the bus take driving input.
+    bool DrivingControlsOn() const;
     // The damaged model of the player's bus for the workshop, or null.
     engine::GameObject* DamagedModel() const;
 

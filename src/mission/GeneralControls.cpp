@@ -42,8 +42,13 @@ void MoveOnto(engine::GameObject* object, const engine::GameObject* marker) {
 
 } // namespace
 
+bool General::DrivingControlsOn() const {
+    return cfCanvas && cfCanvas->activeInHierarchy();
+}
+
 void General::IgnitionOnButton() {
     _ignitionOn = true;
+    engineRunning = true;
     gamePlay = false; // the countdown runs from now on
     SetActive(ignitionOn, false);
     SetActive(ignitionOf, true);
@@ -61,6 +66,7 @@ void General::IgnitionOnButton() {
 
 void General::IgnitionOfButton() {
     // The engine is off but the mission goes on: the countdown keeps running.
+    engineRunning = false;
     SetActive(ignitionOn, true);
     SetActive(ignitionOf, false);
     SetActive(cfCanvas, false);

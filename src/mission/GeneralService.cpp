@@ -84,6 +84,9 @@ void General::FuelBarButton() {
 }
 
 void General::FillFuelButton() {
+    if (once) {
+        return; // the mission is decided: nothing is bought under its end screen
+    }
     if (!Pay(kRefuelPrice)) {
         Toast(kNoFuelToast);
         return;
@@ -127,6 +130,9 @@ void General::ApplyGrantedRefuel() {
 }
 
 void General::CloseFuelRefillPanel() {
+    if (once) {
+        return; // an end screen has started: it stays the load's only one
+    }
     Hide(BusRepairOrFillPanel);
     Hide(FuelContainer);
     if (engine::Progress().GetFloat(keys::FUEL) > 0) {
@@ -148,6 +154,9 @@ void General::CloseFuelRefillPanel() {
 }
 
 void General::RepairBusButton() {
+    if (once) {
+        return;
+    }
     if (!Pay(kRepairPrice)) {
         Toast(kNoCashToast);
         return;
@@ -188,6 +197,9 @@ void General::RepairProgress() {
 }
 
 void General::CloseCongratulationsRepairButton() {
+    if (once) {
+        return; // no driving back under an end screen
+    }
     BusReadings::health = 1.0f;
     if (healthBar) {
         healthBar->setFillAmount(1.0f);
@@ -211,6 +223,9 @@ void General::CloseCongratulationsRepairButton() {
 }
 
 void General::CloseDamageRepairPanel() {
+    if (once) {
+        return;
+    }
     // The repair is declined: the mission is lost, and this is the load's one end screen.
     once2 = false;
     once = true;

@@ -29,7 +29,8 @@ namespace test {
 // A mission's bus with its controller on a long flat road running along -Z from the origin,
 // driven by the fixture's own controls. The mission manager is there only as the holder of
 // the HUD parts the bus writes to (its own behaviour is switched off, so outcome flags stay
-// raised for the test to see); the sound manager's source is there to speak through, and
+// raised for the test to see) and of the driving controls, on with the engine running; the
+// sound manager's source is there to speak through, and
 // every spoken prompt is recorded.
 struct BusFixture {
     using Scenery = std::function<void(engine::Scene&)>; // extra scene content
@@ -109,6 +110,9 @@ private:
         stopLabel =
             &s.CreateObject("PickAndDropPassengerLabel", &hud).AddComponent<engine::Label>();
         general->PickAndDropPassengerLabel = stopLabel;
+        // The engine runs and the driving controls are on: the bus takes the fixture's input.
+        general->cfCanvas = &s.CreateObject("cfCanvas", &hud);
+        general->engineRunning = true;
 
         auto& speech = s.CreateObject("SoundManager");
         speech.AddComponent<brindor::SoundManager>().audioSourceTemplate =

@@ -75,6 +75,7 @@ TEST_P(StandStop, StoppingInTheStandWinsTheMission) {
     engine::GameObject& bus = *run.bus();
     const glm::vec3 stand = StandOf(run, mission)->position();
     const auto distance = [&] { return glm::distance(Flat(bus.position()), Flat(stand)); };
+    run.Frames(1); // the briefing is up: the player presses what it shows
     run.general().ContinueButton();
     run.general().IgnitionOnButton();
     run.controls.throttle = 0.6f;
@@ -99,6 +100,7 @@ TEST(TestCourse, DrivingOffTheQuayEndsTheMissionInTheWater) {
     // past the apron.
     GameplayRun run(4, 0);
     engine::GameObject& bus = *run.bus();
+    run.Frames(1); // the briefing is up: the player presses what it shows
     run.general().ContinueButton();
     run.general().IgnitionOnButton();
     run.controls.throttle = 0.5f;

@@ -196,6 +196,39 @@ TEST(BusDriving, ControlsSteerBrakeAndReverse) {
              why = "z " + std::to_string(f.bus->position().z);
              return std::abs(f.bus->position().z) < 0.01f;
          }},
+        {"switched off at 15 m/s it rolls to rest, the throttle held", 15,
+         [](BusScene& f) {
+             f.controls.throttle = 1;
+             f.vehicle->engineRunning = false;
+         },
+         40,
+         [](BusScene& f, std::string& why) {
+             why = "v " + std::to_string(f.vehicle->forwardSpeed());
+             return f.vehicle->speedReading() <= 0.5f;
+         }},
+        {"without driving input pedals, steering and hand brake do nothing", 0,
+         [](BusScene& f) {
+             f.controls.throttle = 1;
+             f.controls.steer = 1;
+             f.controls.handbrake = true;
+             f.vehicle->takesInput = false;
+         },
+         3,
+         [](BusScene& f, std::string& why) {
+             why = "z " + std::to_string(f.bus->position().z) + ", steer " +
+                   std::to_string(f.vehicle->steeringAngle());
+             return std::abs(f.bus->position().z) < 0.01f && f.vehicle->steeringAngle() == 0;
+         }},
+        {"without driving input a rolling bus coasts on, the brake pedal ignored", 10,
+         [](BusScene& f) {
+             f.controls.brake = 1;
+             f.vehicle->takesInput = false;
+         },
+         1,
+         [](BusScene& f, std::string& why) {
+             why = "v " + std::to_string(f.vehicle->forwardSpeed());
+             return f.vehicle->forwardSpeed() > 8; // the brake would have stopped it
+         }},
         {"a frozen bus ignores the throttle", 0,
          [](BusScene& f) {
              f.controls.throttle = 1;

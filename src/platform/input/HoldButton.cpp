@@ -53,7 +53,7 @@ void HoldButton::OnDisabled() {
 }
 
 bool PressHandler(const Scene& scene, std::string_view handlerName) {
-    Button* b = FindButtonHandler(scene, handlerName);
+    Button* b = FindShownHandler(scene, handlerName);
     if (auto* hold = dynamic_cast<HoldButton*>(b)) {
         return hold->Press();
     }

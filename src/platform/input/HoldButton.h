@@ -59,8 +59,9 @@ private:
 };
 
 // Replays of recorded presses by handler name.
-// Presses the button with this click handler as a pointer would: a hold button is held, any
-// other button clicked. Returns whether its handlers ran.
+// Presses the button on screen (OnScreen) with this click handler as a pointer would: a hold
+// button is held, any other button clicked. Returns whether its handlers ran; a button that is
+// hidden, faded out or greyed is not pressed, as no player could press it.
 bool PressHandler(const Scene& scene, std::string_view handlerName);
 // The hold button on an active object with a release handler of this name, preferring one
 // that is held.

@@ -140,12 +140,17 @@ void InputSystem::ReplayFrame(const InputFrame& recorded) {
     devices_.ClearEdges();
     router_.Invalidate();
     for (const UiPress& press : recorded.presses) {
-        if (Scene* scene = activeScene()) {
-            if (press.release) {
+        // A handler may have switched scenes: look the scene up for every press.
+        Scene* scene = activeScene();
+        if (press.release) {
+            if (scene) {
                 ReleaseHandler(*scene, press.handler);
-            } else {
-                PressHandler(*scene, press.handler);
             }
+        } else if (!scene || !PressHandler(*scene, press.handler)) {
+            ++missedPresses_;
+            Log::Warning("replay: frame " + std::to_string(runtime_.clock().frameCount()) +
+                         ": no button on screen has the handler \"" + press.handler +
+                         "\"; the press did nothing");
         }
     }
     frame_ = recorded;

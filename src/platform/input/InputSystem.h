@@ -65,6 +65,8 @@ public:
     // Instead of BeginFrame: plays back a recorded frame. Live events are dropped, the
     // recorded presses are pressed by handler name and the recorded controls written.
     void ReplayFrame(const InputFrame& frame);
+    // Recorded presses that found no button on screen to press (each is also logged).
+    int missedPresses() const { return missedPresses_; }
     // What this frame's input did, as plain values (for recording).
     const InputFrame& frame() const { return frame_; }
 
@@ -116,6 +118,7 @@ private:
     glm::vec2 offset_{0};
     float stickLatch_[2] = {0, 0}; // the left stick's last menu step, per axis
     int framesWithoutBegin_ = 0;
+    int missedPresses_ = 0;
     std::unique_ptr<SdlDevices, SdlDevicesDeleter> sdl_;
 };
 

@@ -1,6 +1,8 @@
 #include "platform/ui/Button.h"
 
 #include "platform/scene/Scene.h"
+#include "platform/ui/GroupAlpha.h"
+#include "platform/ui/RectLayout.h"
 
 namespace engine {
 
@@ -43,6 +45,27 @@ Button* FindButtonHandler(const Scene& scene, std::string_view handlerName) {
 bool ClickHandler(const Scene& scene, std::string_view handlerName) {
     Button* b = FindButtonHandler(scene, handlerName);
     return b && b->Click();
+}
+
+bool OnScreen(const Button& b) {
+    if (!b.clickable() || InheritedAlpha(b.gameObject()) <= 0) {
+        return false;
+    }
+    const auto* layout = b.gameObject().GetComponent<RectLayout>();
+    if (!layout) {
+        return true;
+    }
+    const ScreenRect rect = layout->screenRect();
+    return rect.size.x > 0 && rect.size.y > 0;
+}
+
+Button* FindShownHandler(const Scene& scene, std::string_view handlerName) {
+    for (Button* b : scene.FindObjectsOfType<Button>()) {
+        if (b->HasListener(handlerName) && OnScreen(*b)) {
+            return b;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace engine

@@ -41,4 +41,10 @@ Button* FindButtonHandler(const Scene& scene, std::string_view handlerName);
 // Presses the button FindButtonHandler finds. Returns whether its handlers ran.
 bool ClickHandler(const Scene& scene, std::string_view handlerName);
 
+// Shown to the player and pressable: clickable, not faded out entirely (group alpha 0) and not
+// scaled away to nothing. What a player can press, whatever the device they press it with.
+bool OnScreen(const Button& button);
+// The first button on screen that has a handler of this name; null when none is.
+Button* FindShownHandler(const Scene& scene, std::string_view handlerName);
+
 } // namespace engine

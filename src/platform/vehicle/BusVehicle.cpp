@@ -185,7 +185,9 @@ void BusVehicle::OnPhysicsStep() {
     btRaycastVehicle& car = *impl_->vehicle;
     btRigidBody& chassis = *static_cast<btRigidBody*>(impl_->chassis);
     const BusProfile& p = profile;
-    const DrivingControls& in = controls ? *controls : DrivingControls::Current();
+    static const DrivingControls kNoInput{};
+    const DrivingControls& in =
+        !takesInput ? kNoInput : (controls ? *controls : DrivingControls::Current());
     const float dt = FrameClock::kFixedStep;
     const glm::vec3 forward = gameObject().forward();
     const float v = glm::dot(rb->velocity(), forward);

@@ -28,7 +28,13 @@ public:
 
     BusProfile profile;
     DrivingControls* controls = nullptr;
-    bool engineRunning = true; // off: the throttle does nothing, the brakes still work
+    // Off: no drive; the throttle does nothing and the bus rolls to rest (the brakes still
+    // work while the bus takes driving input).
+    bool engineRunning = true;
+    // False while the driver's controls are not in play (a panel over them, the engine off in
+    // a mission): the vehicle reads no input at all, whatever the device, and coasts with its
+    // wheels straightening.
+    bool takesInput = true;
 
     Rigidbody* body() const;
     glm::vec3 velocity() const;
