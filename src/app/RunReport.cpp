@@ -25,6 +25,7 @@ std::string RunReportJson(engine::Runtime& runtime, const autopilot::Autopilot* 
     std::string outcome = "none";
     std::string failReason;
     nlohmann::json countdown = nullptr;
+    std::string countdownText;
     General* general = hasScene ? runtime.scene().FindObjectOfType<General>(true) : nullptr;
     if (general) {
         if (general->endScreen == General::EndScreen::Complete) {
@@ -36,10 +37,14 @@ std::string RunReportJson(engine::Runtime& runtime, const autopilot::Autopilot* 
             failReason = general->failReasonText->text;
         }
         countdown = general->gamePlayTimer;
+        if (general->gamePlayTimerText) {
+            countdownText = general->gamePlayTimerText->text;
+        }
     }
     j["outcome"] = outcome;
     j["failReason"] = failReason;
     j["countdownLeft"] = countdown;
+    j["countdownText"] = countdownText;
     j["cash"] = store.GetInt(keys::CASH);
     j["fuel"] = store.GetFloat(keys::FUEL);
     j["health"] = store.GetFloat(keys::HEALTH);

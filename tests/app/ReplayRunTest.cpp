@@ -1,9 +1,13 @@
 // Whole missions played from recorded input through the game binary, read back from its
 // report: the same file gives the same run, a win pays, a fall into the water fails, a wreck
 // is repaired for cash or loses the mission.
+#include "platform/store/ProgressStore.h"
+
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -17,9 +21,17 @@ struct ReplayResult {
     nlohmann::json report;
 };
 
-ReplayResult Replay(const std::string& recording, int frames, int level = 1, int bus = 0) {
+// What is saved before the run, written to the run's data folder.
+using Saved = std::function<void(engine::ProgressStore&)>;
+
+ReplayResult Replay(const std::string& recording, int frames, int level = 1, int bus = 0,
+                    const Saved& saved = {}) {
     char tmpl[] = "/tmp/brindor-replay-XXXXXX";
     const fs::path dir = mkdtemp(tmpl);
+    if (saved) {
+        engine::ProgressStore store(dir / "progress.db");
+        saved(store);
+    }
     const fs::path report = dir / "report.json";
     const std::string cmd =
         std::string(BRINDOR_EXE) + " --headless --level " + std::to_string(level) + " --bus " +
@@ -34,6 +46,12 @@ ReplayResult Replay(const std::string& recording, int frames, int level = 1, int
     }
     fs::remove_all(dir);
     return r;
+}
+
+// The same place on the ground, within a centimetre (the springs settle under it).
+bool SamePlace(const std::vector<double>& a, const std::vector<double>& b) {
+    return a.size() == 3 && b.size() == 3 && std::abs(a[0] - b[0]) < 0.01 &&
+           std::abs(a[2] - b[2]) < 0.01;
 }
 
 } // namespace
@@ -105,4 +123,105 @@ TEST(ReplayRun, AWreckIsRepairedForCashOrLosesTheMission) {
             EXPECT_LT(left, heldAt) << "it runs again after the repair";
         }
     }
+}
+
+// The bus is driven only through the driving controls: not under the briefing, not before
+// the engine starts or after it is switched off, not under the refuel or damage panel,
+// whatever the recording's throttle says.
+TEST(ReplayRun, TheBusMovesOnlyWhileTheDrivingControlsAreOn) {
+    struct Case {
+        const char* recording;
+        int level, bus;
+        int early, late; // two lengths of run: the bus stands at the same place after both
+        const char* why;
+    };
+    const Case cases[] = {
+        {"mission1_throttle_without_engine.txt", 1, 0, 30, 120, "under the briefing, no engine"},
+        {"mission1_engine_switched_off.txt", 1, 0, 500, 600, "rolled to rest, engine off"},
+        {"mission1_under_refuel_panel.txt", 1, 0, 20, 150, "under the refuel panel"},
+        {"mission8_wreck_throttle.txt", 8, 0, 140, 250, "under the damage panel"},
+    };
+    std::vector<double> start, offAt;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.recording);
+        const ReplayResult a = Replay(c.recording, c.early, c.level, c.bus);
+        const ReplayResult b = Replay(c.recording, c.late, c.level, c.bus);
+        ASSERT_TRUE(a.report.is_object() && b.report.is_object());
+        const auto pa = a.report["busPosition"].get<std::vector<double>>();
+        const auto pb = b.report["busPosition"].get<std::vector<double>>();
+        EXPECT_TRUE(SamePlace(pa, pb)) << c.why;
+        EXPECT_EQ(b.report["outcome"], "none");
+        EXPECT_EQ(b.report["missedPresses"], 0);
+        if (start.empty()) {
+            // Without the engine the bus stays at its start and the countdown never runs.
+            start = pa;
+            EXPECT_EQ(b.report["countdownLeft"], 150.0);
+        } else if (offAt.empty()) {
+            offAt = pb;
+            EXPECT_LT(b.report["countdownLeft"].get<double>(), 140.0) << "it runs on";
+        }
+    }
+    // Switched off, the bus had moved off but stops short of the stand 60 m up the lane.
+    ASSERT_FALSE(start.empty() || offAt.empty());
+    const double moved = std::abs(offAt[2] - start[2]);
+    EXPECT_GT(moved, 10.0);
+    EXPECT_LT(moved, 50.0);
+}
+
+// Missions 1-5 start with a full tank whatever the saved fuel, an empty tank included: the
+// refuel panel does not open, and the mission can be won.
+TEST(ReplayRun, TheFirstMissionsStartFullFromAnEmptySavedTank) {
+    const Saved emptyTank = [](engine::ProgressStore& s) { s.SetFloat("FUEL", 0); };
+    for (int mission = 2; mission <= 5; ++mission) {
+        SCOPED_TRACE(mission);
+        const ReplayResult r = Replay("mission1_throttle_without_engine.txt", 60, mission,
+                                      mission == 4 ? 5 : 0, emptyTank);
+        ASSERT_TRUE(r.report.is_object());
+        EXPECT_EQ(r.report["fuel"], 1.0);
+        EXPECT_EQ(r.report["outcome"], "none");
+        EXPECT_NE(r.report["countdownText"], "") << "the briefing was continued from";
+    }
+    const ReplayResult r = Replay("mission1_stand.txt", 400, 1, 0, emptyTank);
+    ASSERT_TRUE(r.report.is_object());
+    EXPECT_EQ(r.report["outcome"], "complete");
+    EXPECT_EQ(r.report["failReason"], "");
+    EXPECT_EQ(r.report["cash"], 1000 + 500);
+    EXPECT_GT(r.report["fuel"].get<double>(), 0.95);
+}
+
+// A mission lost while the refuel panel is up (the bus coasts off the quay under it) has one
+// end screen: the panel's buttons pressed after that buy nothing, bring no driving back and
+// do not start the countdown again.
+TEST(ReplayRun, APanelUpWhenTheMissionEndsCannotChargeOrStartAnotherEnd) {
+    const ReplayResult ended = Replay("mission4_water_under_refuel_panel.txt", 515, 4, 5);
+    const ReplayResult r = Replay("mission4_water_under_refuel_panel.txt", 600, 4, 5);
+    ASSERT_TRUE(ended.report.is_object() && r.report.is_object());
+    EXPECT_EQ(ended.report["outcome"], "fail");
+    EXPECT_EQ(r.report["outcome"], "fail");
+    EXPECT_EQ(r.report["failReason"], "You fell Into Water!");
+    EXPECT_EQ(r.report["cash"], 1000) << "no refuel bought under the end screen";
+    EXPECT_EQ(r.report["countdownLeft"], ended.report["countdownLeft"]);
+    EXPECT_TRUE(SamePlace(r.report["busPosition"].get<std::vector<double>>(),
+                          ended.report["busPosition"].get<std::vector<double>>()));
+}
+
+// Presses of buttons that are not on screen (under the briefing, on a panel that is not
+// shown, or no such button at all) do nothing and are counted.
+TEST(ReplayRun, APressOnAHiddenButtonIsCountedAndChangesNothing) {
+    const ReplayResult r = Replay("mission1_hidden_buttons.txt", 100);
+    const ReplayResult still = Replay("mission1_throttle_without_engine.txt", 30);
+    ASSERT_TRUE(r.report.is_object() && still.report.is_object());
+    EXPECT_EQ(r.report["missedPresses"], 4);
+    EXPECT_EQ(r.report["cash"], 1000);
+    EXPECT_EQ(r.report["countdownLeft"], 150.0) << "the engine did not start";
+    EXPECT_TRUE(SamePlace(r.report["busPosition"].get<std::vector<double>>(),
+                          still.report["busPosition"].get<std::vector<double>>()));
+    EXPECT_EQ(r.report["outcome"], "none");
+}
+
+// After Continue and before the engine starts the countdown label shows the mission's time.
+TEST(ReplayRun, TheCountdownShowsTheMissionsTimeBeforeTheEngineStarts) {
+    const ReplayResult r = Replay("mission1_throttle_without_engine.txt", 60);
+    ASSERT_TRUE(r.report.is_object());
+    EXPECT_EQ(r.report["countdownText"], "02 : 30");
 }

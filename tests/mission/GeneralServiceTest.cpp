@@ -252,3 +252,55 @@ TEST(GeneralService, TheFreeHooksRefuelAndRepairWithoutCash) {
     EXPECT_TRUE(Up(t.g().CongratulationsContainer));
     EXPECT_EQ(t.store.GetInt(test::keys::CASH), 0);
 }
+
+// A panel that was up when the mission ended (a wrecked or dry bus coasting into water or
+// onto the stand) offers nothing more: its buttons neither charge nor start a second end
+// screen, and no driving comes back under the end screen.
+TEST(GeneralService, APanelUpWhenAnOutcomeArrivesCannotChargeOrEndTheMissionAgain) {
+    struct Case {
+        bool wreck;
+        bool won;
+        std::vector<void (General::*)()> presses;
+    };
+    const Case cases[] = {
+        {true, true, {&General::RepairBusButton, &General::CloseDamageRepairPanel}},
+        {true, false, {&General::RepairBusButton, &General::CloseDamageRepairPanel}},
+        {false, true, {&General::FillFuelButton, &General::CloseFuelRefillPanel}},
+        {false, false, {&General::FillFuelButton, &General::CloseFuelRefillPanel}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.wreck ? "wrecked" : "dry") << ", " << (c.won ? "won" : "lost"));
+        test::Setup s;
+        s.level = 12;
+        s.cash = 5000;
+        MissionScene t(s);
+        t.StartDriving();
+        t.Frames(1);
+        if (c.wreck) {
+            t.SetHealth(0);
+        } else {
+            t.SetFuel(-0.001f);
+        }
+        t.Seconds(kFade);
+        ASSERT_TRUE(Up(t.g().BusRepairOrFillPanel));
+        (c.won ? General::_gameComplete : General::_gameOver) = true;
+        t.Seconds(kFailScreen + 1); // the end screen is up and a win is paid
+        ASSERT_TRUE(t.g().once);
+        const int cash = t.store.GetInt(test::keys::CASH);
+        const std::string reason = t.g().failReasonText->text;
+        const General::EndScreen screen = t.g().endScreen;
+        for (auto press : c.presses) {
+            (t.g().*press)(); // whether or not a player can still reach the button
+            t.Frames(1);
+        }
+        t.Seconds(1);
+        EXPECT_EQ(t.store.GetInt(test::keys::CASH), cash) << "nothing charged";
+        EXPECT_EQ(t.g().failReasonText->text, reason);
+        EXPECT_EQ(t.g().endScreen, screen);
+        EXPECT_FALSE(t.g().DrivingControlsOn());
+        EXPECT_FALSE(t.g()._isRepairing || t.g()._aboutToRepair || t.g()._fillFuel);
+        EXPECT_EQ(Up(t.g().overPanel), !c.won);
+        EXPECT_EQ(Up(t.g().completePanel), c.won);
+    }
+}
