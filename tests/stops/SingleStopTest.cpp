@@ -101,8 +101,7 @@ TEST(SingleStop, LeavingBeforeAnyoneBoardsLetsTheCountdownRunAndTheFiguresWait) 
     engine::GameObject& figure = *stop.built.figures[2];
     ASSERT_TRUE(figure.GetComponent<engine::Animator>()->IsPlaying("Walk"));
 
-    stop.f.controls = {};
-    stop.f.controls.throttle = 0.5f; // as after a pause and resume gave the controls back
+    stop.f.Roll(4); // the controls are away: the bus rolls out
     ASSERT_TRUE(stop.f.FramesUntil([] { return !PickUpPointScript::ArrivedAtPickup; }, 10));
     EXPECT_FALSE(stop.f.general->gamePlay);
     EXPECT_TRUE(stop.built.pickUp->EffectOfPickUp->activeSelf());
@@ -114,6 +113,7 @@ TEST(SingleStop, LeavingBeforeAnyoneBoardsLetsTheCountdownRunAndTheFiguresWait) 
     EXPECT_FALSE(stop.built.destination->gameObject().activeSelf());
 
     // Back in and standing again: they walk on and board.
+    stop.f.GiveControlsBack();
     stop.f.controls = {};
     stop.f.controls.reverseGear = true;
     stop.f.controls.throttle = 0.4f;
@@ -141,12 +141,13 @@ TEST(SingleStop, AnyColliderLeavingThePickUpClearsTheFlag) {
     });
     ASSERT_TRUE(stop.f.DriveTo(kPickUpZ));
     ASSERT_TRUE(PickUpPointScript::ArrivedAtPickup);
-    stop.f.controls = {};
-    stop.f.controls.throttle = 0.15f;
-    ASSERT_TRUE(stop.f.FramesUntil([] { return brindor::BusScript::speed > 0.6f; }, 5));
+    // Held, without controls, it creeps on (pushed at walking pace, as down a slight slope).
+    auto creep = [&] { stop.f.Roll(0.5f); };
+    ASSERT_TRUE(stop.f.FramesUntil([&] { return creep(), brindor::BusScript::speed > 0.6f; }, 5));
     EXPECT_TRUE(PickUpPointScript::ArrivedAtPickup) << "the bus has not left";
     crate->setVelocity({0, 0, -6});
-    EXPECT_TRUE(stop.f.FramesUntil([] { return !PickUpPointScript::ArrivedAtPickup; }, 2));
+    EXPECT_TRUE(
+        stop.f.FramesUntil([&] { return creep(), !PickUpPointScript::ArrivedAtPickup; }, 2));
     EXPECT_FALSE(stop.f.general->gamePlay) << "the countdown runs again";
     EXPECT_TRUE(stop.built.pickUp->EffectOfPickUp->activeSelf());
     EXPECT_GT(stop.f.bus->position().z, kPickUpZ - 3) << "the bus is still in the pick-up";

@@ -92,6 +92,11 @@ struct StopFixture {
         }
         return done();
     }
+    // A held bus has no driving controls (the throttle does nothing): the ways it still moves.
+    // Rolling on along its heading at `speed` m/s, as a bus that never quite stood still.
+    void Roll(float speed) { body().setVelocity(bus->forward() * speed); }
+    // The driving controls back on screen, as the pause menu's resume gives them.
+    void GiveControlsBack() { general->cfCanvas->SetActive(true); }
     // Drives down the road and brakes to rest with the bus's middle near `z`.
     bool DriveTo(float z) {
         controls = {};
@@ -118,6 +123,7 @@ private:
         general->setEnabled(false);
         general->gamePlay = false;
         general->cfCanvas = &s.CreateObject("cfCanvas", &hud);
+        general->engineRunning = true; // the bus drives while the driving controls are on
         general->steeringControl = &s.CreateObject("steeringControl", &hud);
         general->touchGuiCamera = &s.CreateObject("touchGuiCamera", &hud);
         general->miniMapCanvas =
