@@ -138,6 +138,9 @@ private:
         general->setEnabled(false);
         failReason = &s.CreateObject("failReasonText", &manager).AddComponent<engine::Label>();
         general->failReasonText = failReason;
+        // The engine runs and the driving controls are on: the bus takes the fixture's input.
+        general->cfCanvas = &s.CreateObject("cfCanvas", &manager);
+        general->engineRunning = true;
 
         parkingSprite = &s.CreateObject("parkingSprite");
         parkingBar = &s.CreateObject("parkingBar", parkingSprite).AddComponent<engine::Sprite>();
