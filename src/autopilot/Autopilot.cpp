@@ -248,6 +248,7 @@ engine::InputFrame Autopilot::NextFrame() {
         view.pose = {GroundOf(t->gameObject()), FacingOf(t->gameObject())};
         view.size = t->size;
         view.reverse = t->reverse;
+        view.stop = t->stopInside();
         seen.target = view;
     }
     GatherObstacles();

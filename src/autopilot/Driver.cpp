@@ -57,6 +57,7 @@ void Driver::Plan(const Observation& seen) {
     }
     along_ = route_.startAlong;
     stuckFor_ = 0;
+    reversingIn_ = false;
     phase_ = Phase::Driving;
     char text[160];
     std::snprintf(
@@ -106,19 +107,33 @@ engine::DrivingControls Driver::Follow(const Observation& seen) {
     const bool stop = t.stopInside();
     engine::DrivingControls c;
     const float speed = seen.bus.forwardSpeed;
+    // A bay entered backwards: drive on past it and stop, then back along the same line.
+    const float mark = stop && t.reverse ? goal + kPastBay : goal;
 
-    if (stop && along_ > goal + 0.6f && std::abs(speed) < 0.5f) {
-        // Ran past the mark: back up onto it.
-        c.reverseGear = true;
-        c.steer = PursuitSteer(line, along_, seen.bus, seen.handling, true);
+    if (stop && (reversingIn_ || along_ > goal + 0.6f) && std::abs(speed) < 0.5f &&
+        (reversingIn_ || along_ > mark - 1.0f || !t.reverse)) {
+        reversingIn_ = true;
+    }
+    if (reversingIn_) {
         const float left = along_ - goal;
-        const Pedals p = PedalsFor(std::min(1.5f, 0.5f * left + 0.2f), -speed);
-        c.throttle = p.throttle;
-        c.brake = p.brake;
-        return c;
+        if (std::abs(left) < kOnTheMark && std::abs(speed) < kStillSpeed) {
+            phase_ = Phase::Holding;
+            return Hold();
+        }
+        if (left < -kOnTheMark) {
+            reversingIn_ = false; // backed too far: forwards onto the mark again
+        } else {
+            c.reverseGear = true;
+            c.steer = PursuitSteer(line, along_, seen.bus, seen.handling, true);
+            const float want = std::min(2.5f, 0.45f * std::max(0.0f, left) + 0.1f);
+            const Pedals p = left <= kOnTheMark * 0.5f ? Pedals{0, 1} : PedalsFor(want, -speed);
+            c.throttle = p.throttle;
+            c.brake = p.brake;
+            return c;
+        }
     }
     SpeedLimits limits;
-    float target = SpeedAhead(line, along_, stop ? goal : -1, limits, route_.speeds);
+    float target = SpeedAhead(line, along_, stop ? mark : -1, limits, route_.speeds);
     target = std::min(target, TrafficLimit(seen));
     if (!stop && along_ > goal + 20) {
         target = std::min(target, 4.0f); // a ring passed but not yet counted: go gently on
@@ -128,7 +143,8 @@ engine::DrivingControls Driver::Follow(const Observation& seen) {
     c.throttle = p.throttle;
     c.brake = p.brake;
 
-    if (stop && std::abs(goal - along_) < 0.6f && std::abs(speed) < kStillSpeed) {
+    if (stop && !t.reverse && std::abs(goal - along_) < kOnTheMark &&
+        std::abs(speed) < kStillSpeed) {
         phase_ = Phase::Holding;
         return Hold();
     }

@@ -22,8 +22,9 @@ struct TargetView {
     RouteTarget::Kind kind = RouteTarget::Kind::Stand;
     Pose pose;                // its centre and the way a bus faces there
     glm::vec2 size{4.6f, 14}; // width across, length along
-    bool reverse = false;
-    bool stopInside() const { return kind != RouteTarget::Kind::Ring; }
+    bool reverse = false;     // backed into: the bus drives on past it, then reverses in
+    bool stop = true;         // stood in, not driven through
+    bool stopInside() const { return stop; }
 };
 
 // Something in the way: a car driving or parked, on the ground plane.
@@ -68,6 +69,8 @@ public:
     static constexpr float kBackOffSeconds = 2;
     static constexpr float kStandingGap = 5;   // metres to the car ahead when waiting
     static constexpr float kStillSpeed = 0.1f; // m/s: under a speed reading of 0.5
+    static constexpr float kPastBay = 15;      // metres a reversing bus stops beyond its bay
+    static constexpr float kOnTheMark = 0.5f;  // metres from the target's centre that count
 
 private:
     void Plan(const Observation& seen);
@@ -85,6 +88,7 @@ private:
     float stuckFor_ = 0;
     float backingFor_ = 0;
     bool backForward_ = false; // backing off by driving forwards (stuck while reversing)
+    bool reversingIn_ = false; // past a reverse bay: backing into it
     int retries_ = 0;
     std::vector<int> closed_;
 };

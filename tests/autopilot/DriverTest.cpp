@@ -148,3 +148,41 @@ TEST(Driver, ATargetNoRoadLeadsToEndsTheDriveWithAReason) {
         << scene.driver->gaveUpReason();
     EXPECT_GT(scene.controls.brake, 0.9f);
 }
+
+// A bay beside the northbound lane of LongRoad (its centre `lateral` m east of the lane's),
+// 4.6 m by 16 m, the parked bus facing north; entered forwards or backwards.
+TEST(Driver, ParksForwardsAndInReverseIntoABayWithinItsMarkers) {
+    struct Case {
+        const char* name;
+        bool reverse;
+        float lateral;
+    };
+    const Case cases[] = {
+        {"forwards, in the lane", false, 0},
+        {"forwards, beside the lane", false, 2.5f},
+        {"in reverse, in the lane", true, 0},
+        {"in reverse, beside the lane", true, 2.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::DriveScene scene(LongRoad(), {kLaneX, -10}, 0);
+        const glm::vec2 size{4.6f, 16};
+        const glm::vec2 bay{kLaneX + c.lateral, -300};
+        auto target = test::Target(RK::Bay, bay, {0, -1}, size);
+        target.reverse = c.reverse;
+        scene.target = target;
+        bool reversed = false;
+        scene.Run(
+            90, [&] { reversed = reversed || scene.controls.reverseGear; },
+            [&] { return scene.driver->phase() == Driver::Phase::Holding; });
+        ASSERT_EQ(scene.driver->phase(), Driver::Phase::Holding);
+        EXPECT_EQ(reversed, c.reverse);
+        // Both bumpers and both sides inside the markings, facing the bay's way, at rest.
+        const auto& p = scene.vehicle->profile;
+        const glm::vec2 at = scene.pose().at;
+        EXPECT_LT(std::abs(at.y - bay.y) + 0.5f * p.length(), 0.5f * size.y) << at.y;
+        EXPECT_LT(std::abs(at.x - bay.x) + 0.5f * p.width(), 0.5f * size.x) << at.x;
+        EXPECT_GT(glm::dot(scene.pose().facing, glm::vec2(0, -1)), std::cos(glm::radians(5.0f)));
+        EXPECT_LE(scene.speedReading(), 0.5f);
+    }
+}
