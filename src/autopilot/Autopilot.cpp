@@ -26,15 +26,18 @@ namespace {
 
 // Half the size of a car (traffic and parked alike), across and along.
 constexpr glm::vec2 kCarHalfSize{0.95f, 2.2f};
-// Frames between looks at what changes slowly (the list of targets, a button's face).
-constexpr int kRescanFrames = 15;
+// Frames between walks of the whole scene for what changes seldom: the list of targets, and a
+// button not found last time. A walk costs more than everything else the driver does.
+constexpr int kRescanFrames = 300;
+constexpr int kButtonRescanFrames = 15;
 // Frames a shown button is left before it is pressed, as a person would read it first.
 constexpr int kReadFrames = 10;
 
 void AddBadge(engine::Scene& scene) {
     engine::GameObject& badge = scene.CreateObject("AutopilotBadge");
-    badge.AddComponent<engine::RectLayout>(glm::vec2(0.5f, 0), glm::vec2(0.5f, 0), glm::vec2(0, 76),
-                                           glm::vec2(170, 30));
+    // Bottom centre, clear of the HUD's readouts and buttons.
+    badge.AddComponent<engine::RectLayout>(glm::vec2(0.5f, 1), glm::vec2(0.5f, 1),
+                                           glm::vec2(0, -14), glm::vec2(170, 30));
     badge.AddComponent<engine::Sprite>("button").colour = {0.05f, 0.05f, 0.08f, 0.7f};
     engine::GameObject& text = scene.CreateObject("Caption", &badge);
     text.AddComponent<engine::RectLayout>(glm::vec2(0.5f, 0.5f), glm::vec2(0.5f, 0.5f),
@@ -54,6 +57,15 @@ struct Autopilot::Mission {
     engine::GameObject* bus = nullptr;
     engine::BusVehicle* vehicle = nullptr;
     std::vector<RouteTarget*> targets;
+    int targetsFrame = -1000000;
+    const RouteTarget* lastTarget = nullptr;
+    bool lastWasCurrent = false;
+    struct KnownButton {
+        std::string handler;
+        engine::Button* button = nullptr;
+        int lookedFor = -1000000; // the frame of the last walk for it
+    };
+    std::vector<KnownButton> buttons;
     std::vector<engine::GameObject*> cars;
     std::vector<Obstacle> obstacles;
     int frame = 0;
@@ -119,7 +131,23 @@ std::string Autopilot::state() const {
 
 bool Autopilot::PressIfShown(engine::InputFrame& frame, std::string_view handler) {
     Mission& m = *mission_;
-    engine::Button* b = engine::FindButtonHandler(*m.scene, handler);
+    auto known = std::find_if(m.buttons.begin(), m.buttons.end(),
+                              [&](const Mission::KnownButton& k) { return k.handler == handler; });
+    if (known == m.buttons.end()) {
+        known = m.buttons.insert(m.buttons.end(), {std::string(handler), nullptr, -1000000});
+    }
+    if (known->button && known->button->gameObject().destroyed()) {
+        known->button = nullptr;
+    }
+    // A button is looked for while it is not on an active object, now and then.
+    if ((!known->button || !known->button->isActiveAndEnabled()) &&
+        m.frame - known->lookedFor >= kButtonRescanFrames) {
+        known->lookedFor = m.frame;
+        if (engine::Button* found = engine::FindButtonHandler(*m.scene, handler)) {
+            known->button = found;
+        }
+    }
+    engine::Button* b = known->button;
     if (!b || !b->clickable()) {
         return false;
     }
@@ -141,22 +169,34 @@ const RouteTarget* Autopilot::CurrentTarget() {
     Mission& m = *mission_;
     // The same choice as RouteTarget::Current, over a list looked up now and then: a walk of
     // the whole scene every frame would cost more than the rest of the driver.
-    if (m.frame % kRescanFrames == 0 || m.targets.empty()) {
+    // Looked up again when the target the course showed is gone or no longer current (a
+    // course may make its next one only then), and now and then.
+    const bool lastGone = m.lastTarget && (m.lastTarget->gameObject().destroyed() ||
+                                           !m.lastTarget->isActiveAndEnabled() ||
+                                           (m.lastWasCurrent && !m.lastTarget->current));
+    if (m.frame - m.targetsFrame >= kRescanFrames || (lastGone && m.frame - m.targetsFrame > 1) ||
+        (!m.lastTarget && m.frame - m.targetsFrame >= kButtonRescanFrames)) {
         m.targets = m.scene->FindObjectsOfType<RouteTarget>(true);
+        m.targetsFrame = m.frame;
     }
     const RouteTarget* first = nullptr;
+    const RouteTarget* chosen = nullptr;
     for (const RouteTarget* t : m.targets) {
         if (t->gameObject().destroyed() || !t->isActiveAndEnabled()) {
             continue;
         }
         if (t->current) {
-            return t;
+            chosen = t;
+            break;
         }
         if (!first) {
             first = t;
         }
     }
-    return first;
+    chosen = chosen ? chosen : first;
+    m.lastTarget = chosen;
+    m.lastWasCurrent = chosen && chosen->current;
+    return chosen;
 }
 
 void Autopilot::GatherObstacles() {

@@ -1,0 +1,101 @@
+// The autopilot's own share of a gameplay frame: mission 1 in the world, driven by the
+// autopilot through the input facility, with its target moved a long drive away so that it
+// plans, follows its lane, slows for junctions and watches the traffic for the whole run.
+// Only the driver's NextFrame is timed; the frames themselves run as the game runs them.
+#include "autopilot/Autopilot.h"
+#include "autopilot/Driver.h"
+#include "content/DataFiles.h"
+#include "content/GameData.h"
+#include "content/GameplayScene.h"
+#include "content/world/WorldRoads.h"
+#include "mission/General.h"
+#include "mission/RouteTarget.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
+#include "platform/speech/SpeechService.h"
+#include "platform/store/Progress.h"
+#include "state/Keys.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+
+namespace {
+
+void BM_AutopilotShareOfAFrame(benchmark::State& state) {
+    engine::ProgressStore store; // memory only
+    engine::SetProgress(&store);
+    store.SetInt(brindor::keys::Level, 1);
+    store.SetFloat(brindor::keys::FUEL, 1);
+    store.SetInt(brindor::keys::CASH, 1000);
+    auto data = brindor::content::LoadGameData(brindor::content::DataDir());
+    brindor::content::InstallGameData(std::move(data.value));
+    engine::SpeechSettings quiet;
+    quiet.synthesise = false;
+    engine::SpeechService speech(quiet);
+    engine::SetSpeech(&speech);
+
+    engine::Runtime rt;
+    engine::PhysicsWorld world(rt);
+    rt.AddService(world);
+    rt.AddService(speech);
+    engine::InputSystem input(rt);
+    rt.scenes().Register(2, "GamePlay", brindor::content::BuildGameplayScene);
+    rt.scenes().OpenNow(2);
+    brindor::autopilot::Autopilot driver(rt);
+    driver.showBadge = false;
+    auto frame = [&] {
+        input.ReplayFrame(driver.NextFrame());
+        rt.Frame(1.0 / 30);
+    };
+    // Briefing and ignition, then the stand moved 1.5 km down the roads.
+    for (int i = 0; i < 60; ++i) {
+        frame();
+    }
+    auto* general = brindor::General::Instance();
+    general->gamePlayTimer = 1e7f;
+    auto* target = brindor::RouteTarget::Current(rt.scene());
+    const auto roads = brindor::world::WorldRoads::Of(rt.scene());
+    if (target && roads) {
+        const glm::vec3 at = target->gameObject().position();
+        // The farthest kerbside lane point within 1.5 km that the road network reaches.
+        glm::vec2 best{at.x, at.z};
+        float bestD = 0;
+        for (const auto& e : roads->edges()) {
+            const glm::vec2 p = e.Offset(0.5f * e.length, e.LaneOffset(0));
+            const float d = glm::length(p - glm::vec2(at.x, at.z));
+            if (d > bestD && d < 1500) {
+                bestD = d;
+                best = p;
+            }
+        }
+        target->gameObject().setPosition({best.x, at.y, best.y});
+    }
+    const glm::vec3 from =
+        general->activePlayerBus ? general->activePlayerBus->position() : glm::vec3(0);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const engine::InputFrame next = driver.NextFrame();
+        const auto end = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(end - start).count();
+        state.SetIterationTime(seconds);
+        input.ReplayFrame(next);
+        rt.Frame(1.0 / 30);
+    }
+    state.counters["driving"] = driver.state() == "driving" ? 1 : 0;
+    state.counters["gaveUp"] = driver.gaveUpReason().empty() ? 0 : 1;
+    // How far the bus got from where the timing began (straight line, metres).
+    state.counters["metres"] =
+        general->activePlayerBus ? glm::length(general->activePlayerBus->position() - from) : 0;
+    engine::SetSpeech(nullptr);
+    engine::SetProgress(nullptr);
+}
+BENCHMARK(BM_AutopilotShareOfAFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(3000);
+
+} // namespace
+
+BENCHMARK_MAIN();
