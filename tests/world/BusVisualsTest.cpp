@@ -9,6 +9,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Scene.h"
 #include "platform/vehicle/BusBuilder.h"
+#include "platform/vehicle/BusVehicle.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -136,5 +137,56 @@ TEST(BusVisuals, IndicatorsBlinkWhileOnAndExhaustPuffsRiseAndFade) {
     } else {
         EXPECT_LT(s1, s0);
         EXPECT_GT(a1, a0);
+    }
+}
+
+TEST(BusVisuals, BrakeLampsLightWhileBrakingAndReversingLampsInReverseGear) {
+    DressedBus d(1);
+    engine::DrivingControls controls;
+    d.bus->GetComponent<engine::BusVehicle>()->controls = &controls;
+    const BusVisualParts parts = FindBusVisualParts(*d.bus);
+    ASSERT_NE(parts.brakeLights, nullptr);
+    ASSERT_NE(parts.reverseLights, nullptr);
+    struct Case {
+        float brake;
+        bool handbrake, reverse;
+        bool brakeLit, reverseLit;
+    };
+    const Case cases[] = {
+        {0, false, false, false, false},     {1, false, false, true, false},
+        {0.02f, false, false, false, false}, // a foot resting on the pedal
+        {0, true, false, true, false},       {0, false, true, false, true},
+        {0.5f, false, true, true, true},     {0, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        controls.brake = c.brake;
+        controls.handbrake = c.handbrake;
+        controls.reverseGear = c.reverse;
+        d.rt.Frame(1.0 / 30);
+        EXPECT_EQ(parts.brakeLights->activeSelf(), c.brakeLit) << c.brake << c.handbrake;
+        EXPECT_EQ(parts.reverseLights->activeSelf(), c.reverseLit) << c.reverse;
+    }
+    // Both sit at the back, inside the body's width, and draw something.
+    for (engine::GameObject* lamps : {parts.brakeLights, parts.reverseLights}) {
+        for (engine::GameObject* lamp : lamps->children()) {
+            EXPECT_GT(lamp->localPosition().z, 0.5f * BusProfileFor(1).length());
+            EXPECT_LT(std::abs(lamp->localPosition().x), 0.5f * BusProfileFor(1).width());
+            EXPECT_NE(lamp->GetComponent<engine::MeshRenderer>(), nullptr);
+        }
+    }
+}
+
+TEST(BusVisuals, ADressedBusHasSeeThroughGlassOverItsSeatsAndDriver) {
+    for (int model = 0; model < kBusModelCount; ++model) {
+        SCOPED_TRACE(std::string(BusModelName(model)));
+        DressedBus d(model);
+        engine::GameObject* glass = d.bus->FindChild("Glass");
+        ASSERT_NE(glass, nullptr);
+        auto* r = glass->GetComponent<engine::MeshRenderer>();
+        ASSERT_NE(r, nullptr);
+        EXPECT_TRUE(r->material.transparent());
+        EXPECT_GT(r->mesh->data().triangleCount(), 0u);
+        // The body behind the glass holds more than the closed body: seats and a driver.
+        EXPECT_GT(BusBodyMesh(model)->data().triangleCount(), BusBodyData(model).triangleCount());
     }
 }

@@ -4,6 +4,7 @@
 #include "content/world/MeshKit.h"
 #include "content/world/Palette.h"
 
+#include <algorithm>
 #include <array>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -36,8 +37,11 @@ Livery LiveryOf(int model) {
 // the same parts.
 class Body {
 public:
-    Body(int model, bool damaged)
-        : p_(world::BusProfileFor(model)), model_(model), wrecked_(damaged) {
+    // `seeThrough`: the glass goes into a mesh of its own (drawn see-through) and the cab and
+    // saloon get the seats and the driver that show through it.
+    Body(int model, bool damaged, bool seeThrough = false)
+        : p_(world::BusProfileFor(model)), model_(model), wrecked_(damaged),
+          seeThrough_(seeThrough && !damaged) {
         w_ = p_.width();
         h_ = p_.size.y;
         l_ = p_.length();
@@ -81,6 +85,8 @@ public:
         }
         return std::move(kit_.data);
     }
+    // The panes of a see-through body (after Build).
+    engine::MeshData TakeGlass() { return std::move(glass_.data); }
 
 private:
     // A box given by its bottom and top heights and its front and back along the bus.
@@ -92,11 +98,53 @@ private:
         Slab(-0.5f * w_ + inset, 0.5f * w_ - inset, y0, y1, z0, z1, colour);
     }
 
-    glm::vec4 Glass() const { return wrecked_ ? Rgb(120, 130, 134) : Rgb(40, 56, 72); }
+    // The lower body from the sill-less bottom up to y1 between z0 and z1, open over the
+    // wheels up to their arches, with a dark wheel well behind each opening and a lip round
+    // its top; `inset` as for Full.
+    void Lower(float y1, float z0, float z1, glm::vec4 colour, float inset = 0) {
+        const float top = std::min(2 * p_.wheelRadius + 0.12f, y1);
+        const float half = p_.wheelRadius + 0.14f;
+        if (y1 > top) {
+            Full(top, y1, z0, z1, colour, inset);
+        }
+        float z = z0;
+        for (float axle : {frontAxle_, rearAxle_}) {
+            const float a = axle - half, b = axle + half;
+            if (b <= z0 || a >= z1) {
+                continue;
+            }
+            if (a > z) {
+                Full(c_, top, z, a, colour, inset);
+            }
+            const float well = 0.5f * p_.track - 0.26f;
+            Slab(-well, well, c_, top, a, b, Rgb(18, 18, 20));
+            Full(top - 0.07f, top, a - 0.04f, b + 0.04f, Rgb(28, 28, 32), -0.03f);
+            for (float end : {a, b}) {
+                Full(c_ + 0.05f, top, end - 0.04f, end + 0.04f, Rgb(28, 28, 32), -0.03f);
+            }
+            z = b;
+        }
+        if (z < z1) {
+            Full(c_, top, z, z1, colour, inset);
+        }
+    }
+
+    glm::vec4 Glass() const {
+        return wrecked_ ? Rgb(120, 130, 134) : seeThrough_ ? Rgb(44, 62, 82) : Rgb(40, 56, 72);
+    }
+    // A pane: into the glass mesh of a see-through body, else into the body.
+    void Pane(float x0, float x1, float y0, float y1, float z0, float z1) {
+        MeshKit& kit = seeThrough_ ? glass_ : kit_;
+        kit.Box({0.5f * (x0 + x1), 0.5f * (y0 + y1), 0.5f * (z0 + z1)}, {x1 - x0, y1 - y0, z1 - z0},
+                Glass());
+    }
 
     // Windows along both sides from y0 to y1, pillars every `pitch` metres.
     void Windows(float y0, float y1, float z0, float z1, float pitch, glm::vec4 pillar) {
-        Slab(-0.5f * w_ - 0.02f, 0.5f * w_ + 0.02f, y0, y1, z0, z1, Glass());
+        Pane(-0.5f * w_ - 0.02f, 0.5f * w_ + 0.02f, y0, y1, z0, z1);
+        if (seeThrough_) {
+            Saloon(y0, z0, z1);
+        }
         for (float z = z0; z <= z1 + 0.01f; z += pitch) {
             for (float side : {-1.0f, 1.0f}) {
                 Slab(side * 0.5f * w_ - 0.04f, side * 0.5f * w_ + 0.04f, y0, y1, z - 0.09f,
@@ -106,7 +154,14 @@ private:
     }
 
     void Windscreen(float y0, float y1) {
-        Slab(-0.5f * w_ + 0.08f, 0.5f * w_ - 0.08f, y0, y1, front_ - 0.03f, front_ + 0.2f, Glass());
+        Pane(-0.5f * w_ + 0.08f, 0.5f * w_ - 0.08f, y0, y1, front_ - 0.03f, front_ + 0.2f);
+        // The screen's frame: a dark surround and a centre bar.
+        Slab(-0.5f * w_ + 0.02f, 0.5f * w_ - 0.02f, y0 - 0.08f, y0, front_ - 0.05f, front_ + 0.1f,
+             Rgb(30, 30, 34));
+        Slab(-0.03f, 0.03f, y0, y1, front_ - 0.05f, front_ + 0.05f, Rgb(30, 30, 34));
+        if (seeThrough_) {
+            Driver(y0);
+        }
         // Destination board above it.
         Slab(-0.4f * w_, 0.4f * w_, y1 + 0.05f, y1 + 0.35f, front_ - 0.05f, front_ + 0.1f,
              Rgb(20, 20, 22));
@@ -123,9 +178,70 @@ private:
 
     // The back wall with its window.
     void Back(float y0, float y1, float glassFrom, float glassTo, glm::vec4 colour) {
-        Full(y0, y1, -front_ - 0.06f, -front_ + 0.01f, colour);
-        if (glassTo > glassFrom) {
-            Full(glassFrom, glassTo, -front_, -front_ + 0.03f, Glass(), 0.25f);
+        const float z0 = -front_ - 0.06f, z1 = -front_ + 0.01f;
+        if (glassTo <= glassFrom) {
+            Full(y0, y1, z0, z1, colour);
+        } else {
+            // The wall round the rear window, then the window in its dark frame.
+            const float inset = 0.25f;
+            Full(y0, glassFrom, z0, z1, colour);
+            Full(glassTo, y1, z0, z1, colour);
+            for (float side : {-1.0f, 1.0f}) {
+                Slab(side * (0.5f * w_ - inset), side * 0.5f * w_, glassFrom, glassTo, z0, z1,
+                     colour);
+            }
+            Full(glassFrom - 0.05f, glassTo + 0.05f, z1, z1 + 0.02f, Rgb(30, 30, 34),
+                 inset - 0.05f);
+            Pane(-0.5f * w_ + inset, 0.5f * w_ - inset, glassFrom, glassTo, z0, z1 + 0.03f);
+        }
+        // The engine's grille and the number plate above the bumper.
+        for (int i = 0; i < 4; ++i) {
+            const float y = y0 - 0.5f + 0.1f * float(i);
+            if (y > c_ + 0.5f) {
+                Full(y, y + 0.04f, z1, z1 + 0.03f, Rgb(40, 40, 44), 0.6f);
+            }
+        }
+        Slab(-0.3f, 0.3f, c_ + 0.5f, c_ + 0.7f, -front_ + 0.1f, -front_ + 0.14f, Rgb(245, 210, 40));
+        Slab(-0.25f, 0.25f, c_ + 0.56f, c_ + 0.64f, -front_ + 0.14f, -front_ + 0.15f,
+             Rgb(30, 30, 30));
+    }
+
+    // Seat backs in rows along the saloon above the sills at `sill`, from z0 to z1.
+    void Saloon(float sill, float z0, float z1) {
+        const glm::vec4 seat = model_ == 1 ? Rgb(40, 50, 110) : Rgb(60, 70, 150);
+        for (float z = frontAxle_ + 1.6f; z < z1 - 0.5f; z += 0.85f) {
+            if (z < z0 + 0.4f) {
+                continue;
+            }
+            for (float side : {-1.0f, 1.0f}) {
+                const float xa = side * 0.3f, xb = side * (0.5f * w_ - 0.15f);
+                Slab(std::min(xa, xb), std::max(xa, xb), sill - 0.3f, sill + 0.35f, z, z + 0.1f,
+                     seat);
+                Slab(std::min(xa, xb) + 0.05f, std::max(xa, xb) - 0.05f, sill + 0.35f, sill + 0.45f,
+                     z, z + 0.1f, Rgb(200, 200, 210));
+            }
+        }
+    }
+
+    // The driver in the seat on the left behind the windscreen, hands on the wheel.
+    void Driver(float sill) {
+        const float x = -0.5f * w_ + 0.65f, z = front_ + 1.25f;
+        Slab(x - 0.3f, x + 0.3f, sill - 0.3f, sill + 0.55f, z + 0.2f, z + 0.32f, Rgb(30, 30, 34));
+        Slab(x - 0.22f, x + 0.22f, sill - 0.2f, sill + 0.42f, z - 0.05f, z + 0.2f,
+             Rgb(40, 80, 160)); // the shirt
+        kit_.Sphere(glm::vec3(x, sill + 0.6f, z + 0.05f), glm::vec3(0.13f, 0.15f, 0.13f),
+                    Rgb(225, 184, 150));
+        kit_.Sphere(glm::vec3(x, sill + 0.7f, z + 0.07f), glm::vec3(0.14f, 0.07f, 0.14f),
+                    Rgb(40, 44, 60)); // the cap
+        const glm::mat4 wheel =
+            glm::rotate(glm::translate(glm::mat4(1), {x, sill + 0.15f, z - 0.4f}),
+                        glm::radians(60.0f), {1, 0, 0});
+        kit_.Cylinder(wheel, 0.22f, 0.04f, Rgb(24, 24, 26), 12);
+        for (float side : {-1.0f, 1.0f}) { // arms reaching to the wheel
+            kit_.Box(glm::rotate(
+                         glm::translate(glm::mat4(1), {x + side * 0.2f, sill + 0.22f, z - 0.18f}),
+                         glm::radians(-60.0f), {1, 0, 0}),
+                     {0.09f, 0.4f, 0.09f}, Rgb(40, 80, 160));
         }
     }
 
@@ -141,12 +257,6 @@ private:
                  Rgb(210, 214, 220));
             Slab(x - 0.22f, x + 0.22f, c_ + 0.55f, c_ + 1.1f, -front_ - 0.05f, -front_ + 0.06f,
                  Rgb(170, 20, 20));
-            // Wheel arches over both axles.
-            for (float z : {frontAxle_, rearAxle_}) {
-                Slab(side * 0.5f * w_ - 0.03f, side * 0.5f * w_ + 0.03f, c_ - 0.05f,
-                     p_.wheelRadius * 2 + 0.1f, z - p_.wheelRadius - 0.15f,
-                     z + p_.wheelRadius + 0.15f, dark);
-            }
             // Mirrors on arms at the front corners (a wreck has lost its left one).
             if (!(wrecked_ && side < 0)) {
                 Slab(side * 0.5f * w_, side * (0.5f * w_ + 0.35f), c_ + h_ - 1.0f, c_ + h_ - 0.95f,
@@ -164,7 +274,7 @@ private:
     // A classic single-decker: yellow with a white roof and a brown waist stripe.
     void Depot() {
         const float top = c_ + h_;
-        Full(c_, c_ + 1.05f, front_, -front_, livery_.body);
+        Lower(c_ + 1.05f, front_, -front_, livery_.body);
         Windows(c_ + 1.05f, top - 0.5f, front_ + 0.3f, -front_ - 0.3f, 1.7f, livery_.body);
         Full(top - 0.5f, top, front_, -front_, livery_.roof);
         Full(c_ + 0.85f, c_ + 1.0f, front_ - 0.01f, -front_ + 0.01f, livery_.stripe, -0.02f);
@@ -178,8 +288,8 @@ private:
     // An intercity coach: tall windows high up, luggage bays below, a silver band.
     void Coach() {
         const float top = c_ + h_;
-        Full(c_, c_ + 1.45f, front_, -front_, livery_.body);
-        Full(c_, c_ + 0.7f, front_ + 1.0f, -front_ - 0.5f, livery_.lower, -0.01f);
+        Lower(c_ + 1.45f, front_, -front_, livery_.body);
+        Lower(c_ + 0.7f, front_ + 1.0f, -front_ - 0.5f, livery_.lower, -0.01f);
         for (float z = frontAxle_ + 1.2f; z < rearAxle_ - 1.0f; z += 1.4f) {
             for (float side : {-1.0f, 1.0f}) {
                 Slab(side * 0.5f * w_ - 0.03f, side * 0.5f * w_ + 0.03f, c_ + 0.15f, c_ + 1.3f,
@@ -190,7 +300,8 @@ private:
         Full(c_ + 1.35f, c_ + 1.45f, front_ - 0.01f, -front_ + 0.01f, livery_.stripe, -0.02f);
         Full(top - 0.3f, top, front_ + 0.2f, -front_, livery_.roof);
         // A raked windscreen.
-        kit_.Wedge(glm::rotate(glm::translate(glm::mat4(1), {0, top - 0.9f, front_ + 0.35f}),
+        (seeThrough_ ? glass_ : kit_)
+            .Wedge(glm::rotate(glm::translate(glm::mat4(1), {0, top - 0.9f, front_ + 0.35f}),
                                glm::radians(180.0f), {0, 1, 0}),
                    {w_ - 0.1f, 1.2f, 0.7f}, Glass());
         Windscreen(c_ + 1.1f, top - 1.45f);
@@ -203,7 +314,7 @@ private:
     // rail and seats, and a tour banner.
     void OpenTop() {
         const float top = c_ + h_, deck = c_ + 2.15f;
-        Full(c_, c_ + 0.85f, front_, -front_, livery_.body);
+        Lower(c_ + 0.85f, front_, -front_, livery_.body);
         Windows(c_ + 0.85f, c_ + 1.85f, front_ + 0.3f, -front_ - 0.3f, 1.5f, livery_.body);
         Full(c_ + 1.85f, deck, front_, -front_, livery_.body);
         Full(c_ + 1.95f, c_ + 2.05f, front_ - 0.01f, -front_ + 0.01f, livery_.stripe, -0.02f);
@@ -222,7 +333,8 @@ private:
             }
         }
         Full(deck, top - 0.3f, front_, front_ + 0.12f, livery_.body); // front wall
-        Full(deck + 0.55f, top - 0.35f, front_ - 0.01f, front_ + 0.02f, Glass(), 0.2f);
+        Pane(-0.5f * w_ + 0.2f, 0.5f * w_ - 0.2f, deck + 0.55f, top - 0.35f, front_ - 0.01f,
+             front_ + 0.02f);
         for (float z = front_ + 1.0f; z < -front_ - 0.6f; z += 0.9f) {
             for (float side : {-1.0f, 1.0f}) {
                 Slab(side * 0.15f, side * 1.05f, deck + 0.1f, deck + 0.55f, z, z + 0.45f,
@@ -240,7 +352,7 @@ private:
     // A low-floor urban bus: tall glass, three doors, pods on the roof.
     void Urban() {
         const float top = c_ + h_;
-        Full(c_, c_ + 0.65f, front_, -front_, livery_.body);
+        Lower(c_ + 0.65f, front_, -front_, livery_.body);
         Windows(c_ + 0.65f, top - 0.45f, front_ + 0.3f, -front_ - 0.3f, 2.0f, livery_.body);
         Full(top - 0.45f, top, front_, -front_, livery_.roof);
         Full(top - 0.6f, top - 0.45f, front_ - 0.01f, -front_ + 0.01f, livery_.stripe, -0.02f);
@@ -256,7 +368,7 @@ private:
     // A city bus: white over blue, an orange waist line.
     void City() {
         const float top = c_ + h_;
-        Full(c_, c_ + 1.0f, front_, -front_, livery_.lower);
+        Lower(c_ + 1.0f, front_, -front_, livery_.lower);
         Windows(c_ + 1.0f, top - 0.5f, front_ + 0.3f, -front_ - 0.3f, 1.8f, livery_.body);
         Full(top - 0.5f, top, front_, -front_, livery_.roof);
         Full(c_ + 0.92f, c_ + 1.05f, front_ - 0.01f, -front_ + 0.01f, livery_.stripe, -0.02f);
@@ -271,12 +383,12 @@ private:
     void Cargo() {
         const float top = c_ + h_;
         const float split = front_ + 3.6f;
-        Full(c_, c_ + 1.05f, front_, split, livery_.body);
+        Lower(c_ + 1.05f, front_, split, livery_.body);
         Windows(c_ + 1.05f, top - 0.5f, front_ + 0.3f, split - 0.2f, 1.6f, livery_.body);
         Full(top - 0.5f, top, front_, split, livery_.roof);
         Windscreen(c_ + 1.0f, top - 0.55f);
         Door(front_ + 1.0f, 1.0f, top - 0.6f);
-        Full(c_, top - 0.12f, split, -front_, livery_.lower);
+        Lower(top - 0.12f, split, -front_, livery_.lower);
         for (float z = split + 0.6f; z < -front_ - 0.2f; z += 0.8f) {
             Full(c_ + 0.3f, top - 0.3f, z - 0.06f, z + 0.06f, livery_.roof, -0.04f);
         }
@@ -314,9 +426,11 @@ private:
     const engine::BusProfile& p_;
     int model_;
     bool wrecked_;
+    bool seeThrough_;
     float w_ = 0, h_ = 0, l_ = 0, c_ = 0, front_ = 0, frontAxle_ = 0, rearAxle_ = 0;
     Livery livery_;
     MeshKit kit_;
+    MeshKit glass_;
 };
 
 } // namespace
@@ -351,16 +465,51 @@ engine::MeshData BusLidData(bool damaged) {
     return std::move(kit.data);
 }
 
-const engine::MeshPtr& BusBodyMesh(int model, bool damaged) {
-    static std::array<engine::MeshPtr, 2 * kBusModelCount> meshes;
+BusShell BusShellData(int model) {
     if (model < 0 || model >= kBusModelCount) {
         model = 0;
     }
-    engine::MeshPtr& m = meshes[static_cast<std::size_t>(model * 2 + (damaged ? 1 : 0))];
-    if (!m) {
-        m = engine::MakeMesh(BusBodyData(model, damaged), std::string(BusModelName(model)));
+    Body body(model, false, true);
+    BusShell shell;
+    shell.body = body.Build();
+    shell.glass = body.TakeGlass();
+    return shell;
+}
+
+namespace {
+
+struct ModelMeshes {
+    engine::MeshPtr shell, glass, wreck;
+};
+
+ModelMeshes& MeshesOf(int model) {
+    static std::array<ModelMeshes, kBusModelCount> meshes;
+    if (model < 0 || model >= kBusModelCount) {
+        model = 0;
+    }
+    ModelMeshes& m = meshes[static_cast<std::size_t>(model)];
+    if (!m.shell) {
+        BusShell shell = BusShellData(model);
+        const std::string name(BusModelName(model));
+        m.shell = engine::MakeMesh(std::move(shell.body), name);
+        m.glass = engine::MakeMesh(std::move(shell.glass), name + " glass");
     }
     return m;
+}
+
+} // namespace
+
+const engine::MeshPtr& BusBodyMesh(int model, bool damaged) {
+    ModelMeshes& m = MeshesOf(model);
+    if (damaged && !m.wreck) {
+        m.wreck = engine::MakeMesh(BusBodyData(model, true),
+                                   "Damaged " + std::string(BusModelName(model)));
+    }
+    return damaged ? m.wreck : m.shell;
+}
+
+const engine::MeshPtr& BusGlassMesh(int model) {
+    return MeshesOf(model).glass;
 }
 
 } // namespace brindor::world

@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/FrameClock.h"
+#include "platform/vehicle/BusVehicle.h"
 
 #include <cmath>
 
@@ -56,6 +57,25 @@ void ExhaustSmoke::OnFrame() {
         if (auto* r = p->GetComponent<engine::MeshRenderer>()) {
             r->material.color.a = 0.45f * (1 - age);
         }
+    }
+}
+
+void TailLamps::OnStart() {
+    vehicle_ = gameObject().GetComponent<engine::BusVehicle>();
+}
+
+void TailLamps::OnFrame() {
+    if (!vehicle_) {
+        return;
+    }
+    const engine::DrivingControls& c =
+        vehicle_->controls ? *vehicle_->controls : engine::DrivingControls::Current();
+    const bool braking = c.brake > 0.05f || c.handbrake;
+    if (brakeLights && brakeLights->activeSelf() != braking) {
+        brakeLights->SetActive(braking);
+    }
+    if (reverseLights && reverseLights->activeSelf() != c.reverseGear) {
+        reverseLights->SetActive(c.reverseGear);
     }
 }
 

@@ -7,8 +7,9 @@
 #include <vector>
 
 namespace engine {
+class BusVehicle;
 class GameObject;
-}
+} // namespace engine
 
 namespace brindor::world {
 
@@ -40,6 +41,19 @@ public:
 private:
     std::vector<engine::GameObject*> puffs_;
     float t_ = 0;
+};
+
+// Lights the brake lamps while the driver brakes (pedal or hand brake) and the reversing lamps
+// while the reverse gear is in, from the controls the bus's vehicle reads.
+class TailLamps : public engine::Component {
+public:
+    engine::GameObject* brakeLights = nullptr;
+    engine::GameObject* reverseLights = nullptr;
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    engine::BusVehicle* vehicle_ = nullptr;
 };
 
 } // namespace brindor::world

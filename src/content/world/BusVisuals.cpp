@@ -95,19 +95,41 @@ void Lights(engine::GameObject& bus, const engine::BusProfile& p) {
         beam.AddComponent<engine::MeshRenderer>(BeamMesh(), m, false).castShadows = false;
     }
     head.SetActive(false);
-    // Indicators: amber lamps at the front and back corners and a repeater on the side.
+    // Indicators: amber lamps at the front and back corners, big enough to read from the
+    // chase view, and repeaters on both sides at the front and the back. Lit lamps are drawn
+    // brighter than their colour so that they glow in the bus's shadow too.
+    const glm::vec4 amber{2.0f, 1.1f, 0.1f, 1};
     for (float side : {-1.0f, 1.0f}) {
         const char* name = side < 0 ? BusLights::kLeftIndicator : BusLights::kRightIndicator;
         engine::GameObject& ind = Part(bus, name, {0, 0, 0}, name);
-        const float x = side * (0.5f * w - 0.12f);
-        const glm::vec4 amber = Rgb(255, 150, 20);
-        Lamp(ind, "Front", {x, lampY + 0.25f, front - 0.07f}, {0.22f, 0.14f, 0.04f}, amber);
-        Lamp(ind, "Back", {x, lampY + 0.55f, -front + 0.07f}, {0.22f, 0.14f, 0.04f}, amber);
-        Lamp(ind, "Side", {side * (0.5f * w + 0.03f), c + 0.7f, front + 1.9f}, {0.04f, 0.1f, 0.25f},
+        const float x = side * (0.5f * w - 0.2f);
+        Lamp(ind, "Front", {x, lampY + 0.25f, front - 0.07f}, {0.3f, 0.18f, 0.04f}, amber);
+        Lamp(ind, "Back", {x, c + 1.3f, -front + 0.08f}, {0.36f, 0.26f, 0.04f}, amber);
+        Lamp(ind, "Side", {side * (0.5f * w + 0.03f), c + 0.7f, front + 1.9f}, {0.04f, 0.14f, 0.4f},
              amber);
+        Lamp(ind, "SideBack", {side * (0.5f * w + 0.03f), c + 0.7f, -front - 0.8f},
+             {0.04f, 0.14f, 0.4f}, amber);
         ind.AddComponent<Blinker>();
         ind.SetActive(false);
     }
+    // Brake lamps over the tail lamps and a high one under the roof's edge; reversing lamps
+    // below them. The tail lamps' switch turns them on and off.
+    engine::GameObject& brake = Part(bus, BusLights::kBrakeLights, {0, 0, 0});
+    engine::GameObject& reverse = Part(bus, BusLights::kReverseLights, {0, 0, 0});
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = side * (0.5f * w - 0.35f);
+        Lamp(brake, "Lamp", {x, c + 0.95f, -front + 0.08f}, {0.42f, 0.24f, 0.04f},
+             {2.2f, 0.12f, 0.1f, 1});
+        Lamp(reverse, "Lamp", {x, c + 0.64f, -front + 0.08f}, {0.3f, 0.12f, 0.04f},
+             {2.2f, 2.2f, 2.1f, 1});
+    }
+    Lamp(brake, "High", {0, c + p.size.y - 0.12f, -front + 0.08f}, {0.9f, 0.08f, 0.04f},
+         {2.2f, 0.12f, 0.1f, 1});
+    brake.SetActive(false);
+    reverse.SetActive(false);
+    auto& tail = bus.AddComponent<TailLamps>();
+    tail.brakeLights = &brake;
+    tail.reverseLights = &reverse;
     // Smoke from the tail pipe.
     engine::GameObject& smoke = Part(
         bus, BusLights::kSmoke, {-0.5f * w + 0.36f, c - 0.05f, -front + 0.1f}, BusLights::kSmoke);
@@ -126,6 +148,14 @@ void Wheels(engine::GameObject& bus) {
     }
 }
 
+// The see-through panes over the body's open windows.
+void AddGlass(engine::GameObject& bus, int model) {
+    engine::GameObject& glass = Part(bus, "Glass", {0, 0, 0});
+    engine::Material m;
+    m.color = {1, 1, 1, kBusGlassAlpha};
+    glass.AddComponent<engine::MeshRenderer>(BusGlassMesh(model), m, false).castShadows = false;
+}
+
 } // namespace
 
 void AddBusVisual(engine::GameObject& bus, int model) {
@@ -134,6 +164,7 @@ void AddBusVisual(engine::GameObject& bus, int model) {
     }
     const engine::BusProfile& p = world::BusProfileFor(model);
     AttachMesh(bus, BusBodyMesh(model));
+    AddGlass(bus, model);
     Wheels(bus);
     if (model == 5 || p.cargoLid) {
         engine::GameObject* lid = bus.FindChild(BusLights::kLid);
@@ -153,6 +184,8 @@ BusVisualParts FindBusVisualParts(const engine::GameObject& bus) {
     parts.rightIndicator = bus.FindChild(BusLights::kRightIndicator);
     parts.smoke = bus.FindChild(BusLights::kSmoke);
     parts.lid = bus.FindChild(BusLights::kLid);
+    parts.brakeLights = bus.FindChild(BusLights::kBrakeLights);
+    parts.reverseLights = bus.FindChild(BusLights::kReverseLights);
     return parts;
 }
 
@@ -165,6 +198,9 @@ engine::GameObject& BuildBusModel(engine::Scene& scene, int model, bool damaged,
     engine::GameObject& root = scene.CreateObject(
         std::string(damaged ? "Damaged " : "") + std::string(BusModelName(model)), parent);
     AttachMesh(root, BusBodyMesh(model, damaged));
+    if (!damaged) {
+        AddGlass(root, model);
+    }
     const float frontAxle = -0.5f * p.length() + p.frontOverhang;
     const float x = 0.5f * p.track, y = p.wheelRadius;
     int n = 0;
