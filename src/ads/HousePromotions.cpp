@@ -2,16 +2,16 @@
 
 namespace brindor {
 
+// Only what the game offers today: its missions and their rewards, the garage's buses, and
+// refuelling and repairing on the road.
 std::vector<engine::ads::Promotion> HousePromotions() {
     return {
         {"50 missions across the city, the highways, the airport and the port"},
-        {"Pick your passengers up on time and earn bigger rewards"},
-        {"Four more coaches are waiting in the garage"},
-        {"Claim your daily bonus: 30 days of rewards"},
-        {"Your daily gift is ready every 12 hours"},
-        {"Master the parking bays, forwards and in reverse"},
-        {"Haul cargo from the port into the city"},
-        {"Watch a video for free cash, fuel or a repair"},
+        {"Beat the countdown and earn a cash reward"},
+        {"Four more buses are waiting in the garage"},
+        {"Drive a coach, an open-top bus or the cargo bus"},
+        {"Low on fuel? Refuel on the road for 1000 coins"},
+        {"Bus wrecked? The workshop repairs it for 1000 coins"},
     };
 }
 

@@ -4,11 +4,13 @@
 
 #include "AdsFixture.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasFit.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/Sprite.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 using brindor::AdsManager;
@@ -159,4 +161,86 @@ TEST(AdOverlay, FullScreenWidgetsFollowTheAdvertAndItsCloseButtonCloses) {
         EXPECT_EQ(w.object->activeInHierarchy(), !c.closeShown);
         EXPECT_EQ(f.grants, c.grants);
     }
+}
+
+namespace {
+
+engine::ScreenRect ToWindow(const engine::CanvasFit& fit, engine::ScreenRect canvas) {
+    return {fit.ToWindow(canvas.min), canvas.size * fit.scale};
+}
+
+bool Apart(const engine::ScreenRect& a, const engine::ScreenRect& b) {
+    return a.max().x <= b.min.x || b.max().x <= a.min.x || a.max().y <= b.min.y ||
+           b.max().y <= a.min.y;
+}
+
+} // namespace
+
+TEST(AdOverlay, TheCloseButtonIsWholeLargeAndClearOfEveryBannerAt16x9And4x3) {
+    struct Case {
+        const char* name;
+        std::function<void(AdsManager&)> banners;
+    };
+    const Case cases[] = {
+        {"no banner", [](AdsManager&) {}},
+        {"top", [](AdsManager& m) { m.ShowBannerTop(); }},
+        {"top, full width", [](AdsManager& m) { m.ShowAdaptiveBannerTop(); }},
+        {"top right", [](AdsManager& m) { m.ShowBannerTopRight(); }},
+        {"top right and a rectangle top left",
+         [](AdsManager& m) {
+             m.ShowBannerTopRight();
+             m.ShowRectanagleTopLeft();
+         }},
+        {"bottom right rectangle", [](AdsManager& m) { m.ShowRectangleBottomRight(); }},
+    };
+    const glm::vec2 windows[] = {{1280, 720}, {1920, 1080}, {960, 720}, {1024, 768}, {640, 480}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::AdsFixture f;
+        auto& m = f.OpenWithManager(AddPanel);
+        c.banners(m);
+        f.Settle();
+        std::vector<engine::ads::AdRect> up;
+        for (const auto* w : ActiveBanners(OverlayOf(f))) {
+            up.push_back(w->banner->rect());
+        }
+        m.RequestRewardBasedVideo();
+        f.Settle();
+        m.ShowRewardedVideo();
+        f.rt.RunFrames(2);
+        const auto& full = OverlayOf(f).fullScreen();
+        ASSERT_TRUE(full.close->activeInHierarchy());
+        // The full-screen advert covers the banners: none is drawn while it is up.
+        EXPECT_TRUE(ActiveBanners(OverlayOf(f)).empty());
+        const engine::ScreenRect close =
+            full.close->GetComponent<engine::RectLayout>()->screenRect();
+        for (glm::vec2 window : windows) {
+            SCOPED_TRACE(std::to_string(int(window.x)) + "x" + std::to_string(int(window.y)));
+            const engine::CanvasFit fit = engine::FitCanvasToWindow(window);
+            const engine::ScreenRect drawn = ToWindow(fit, close);
+            EXPECT_GE(drawn.min.x, 0);
+            EXPECT_GE(drawn.min.y, 0);
+            EXPECT_LE(drawn.max().x, window.x);
+            EXPECT_LE(drawn.max().y, window.y);
+            if (window.y >= 720) { // the phone-sized and larger screens the game is made for
+                EXPECT_GE(drawn.size.x, 44);
+                EXPECT_GE(drawn.size.y, 44);
+            }
+            for (const auto& b : up) {
+                const engine::ScreenRect banner =
+                    ToWindow(fit, {{float(b.x), float(b.y)}, {float(b.width), float(b.height)}});
+                EXPECT_TRUE(Apart(drawn, banner)) << b.x << "," << b.y;
+            }
+        }
+    }
+}
+
+TEST(AdOverlay, TheCloseButtonStepsBelowBannersStackedInTheCorner) {
+    using engine::ads::AdRect;
+    const AdRect full{0, 0, 1280, 50}, rectangle{980, 0, 300, 250}, strip{0, 670, 1280, 50};
+    const AdRect alone = AdOverlay::CloseButtonRect({});
+    EXPECT_EQ(alone, (AdRect{1200, 16, 64, 64}));
+    EXPECT_EQ(AdOverlay::CloseButtonRect({full}).y, 66);
+    EXPECT_EQ(AdOverlay::CloseButtonRect({rectangle, full}).y, 266);
+    EXPECT_EQ(AdOverlay::CloseButtonRect({strip}), alone);
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectLayout.h"
+#include "platform/ui/ScreenCover.h"
 #include "platform/ui/Sprite.h"
 
 #include <algorithm>
@@ -36,7 +37,32 @@ Place TopLeft(glm::vec2 size) {
     return {{0, 0}, {0, 0}, {0, 0}, size};
 }
 
+bool Overlaps(const AdRect& a, const AdRect& b, int margin) {
+    return a.x < b.x + b.width + margin && b.x < a.x + a.width + margin &&
+           a.y < b.y + b.height + margin && b.y < a.y + a.height + margin;
+}
+
 } // namespace
+
+AdRect AdOverlay::CloseButtonRect(const std::vector<AdRect>& banners) {
+    constexpr int kMargin = 16;
+    const int size = int(kCloseButtonSize);
+    AdRect r{int(kCanvasSize.x) - kMargin - size, kMargin, size, size};
+    // Below every banner in its way (banners stack from the top, so one pass down the list,
+    // again after each move, settles it).
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const AdRect& b : banners) {
+            if (Overlaps(r, b, kMargin) && r.y < b.y + b.height + kMargin) {
+                r.y = b.y + b.height + kMargin;
+                moved = true;
+            }
+        }
+    }
+    // Never off the screen: at worst over the progress bar's corner, still whole.
+    r.y = std::min(r.y, int(kCanvasSize.y) - int(kProgressBarHeight) - kMargin - size);
+    return r;
+}
 
 AdOverlay::AdOverlay(AdNetwork& network) : network_(network) {}
 
@@ -77,6 +103,7 @@ void AdOverlay::BuildFullScreen() {
     auto& f = full_;
     f.object = &Child(*root_, "FullScreenAd", TopLeft(kCanvasSize));
     f.object->AddComponent<Sprite>("house_ad_backdrop").colour = kBackdropColour;
+    f.object->AddComponent<ScreenCover>();
     f.tap = &f.object->AddComponent<Button>();
     f.tap->AddListener("AdClick", [this] { network_.ClickFullScreen(); });
 
@@ -85,8 +112,7 @@ void AdOverlay::BuildFullScreen() {
     f.text = &text.AddComponent<Label>();
     f.text->fontSize = 48;
 
-    f.close = &Child(*f.object, "Close",
-                     Place{{1, 0}, {1, 0}, {-16, 16}, {kCloseButtonSize, kCloseButtonSize}});
+    f.close = &Child(*f.object, "Close", TopLeft({kCloseButtonSize, kCloseButtonSize}));
     f.close->AddComponent<Sprite>("house_ad_close");
     f.closeButton = &f.close->AddComponent<Button>();
     f.closeButton->AddListener("AdClose", [this] { network_.CloseFullScreen(); });
@@ -112,10 +138,12 @@ void AdOverlay::Refresh() {
     while (banners_.size() < up.size()) {
         AddBannerWidget();
     }
+    const FullScreenAd* ad = network_.fullScreen();
     for (std::size_t i = 0; i < banners_.size(); ++i) {
         auto& w = banners_[i];
         w.banner = i < up.size() ? up[i] : nullptr;
-        if (!w.banner) {
+        // A full-screen advert covers the banners (they stay up and come back after it).
+        if (!w.banner || ad) {
             w.object->SetActive(false);
             continue;
         }
@@ -129,9 +157,15 @@ void AdOverlay::Refresh() {
         w.object->SetActive(true);
     }
 
-    const FullScreenAd* ad = network_.fullScreen();
     full_.object->SetActive(ad != nullptr);
     if (ad) {
+        std::vector<AdRect> banners;
+        for (BannerView* b : up) {
+            banners.push_back(b->rect());
+        }
+        const AdRect close = CloseButtonRect(banners);
+        auto* closeLayout = full_.close->GetComponent<RectLayout>();
+        closeLayout->offset = {float(close.x), float(close.y)};
         full_.text->text = ad->promotion.text;
         full_.close->SetActive(ad->closeButtonShown());
         full_.bar->SetActive(ad->isVideo());

@@ -10,6 +10,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/speech/SpeechService.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScreenCover.h"
 
 #include <chrono>
 
@@ -34,13 +35,34 @@ GlyphAtlas& UiOverlay::Atlas() {
     return *atlas_;
 }
 
+namespace {
+
+bool Under(const GameObject& o, const GameObject& ancestor) {
+    for (const GameObject* p = &o; p; p = p->parent()) {
+        if (p == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 OverlayExtras UiOverlay::Extras() const {
     OverlayExtras e;
     e.letterbox = settings_.letterbox;
     const Scene& scene = runtime_.scene();
+    // A full-screen cover up in this scene hides the caption and any focus beneath it.
+    const ScreenCover* cover = nullptr;
+    for (const ScreenCover* c : ScreenCover::Live()) {
+        if (&c->gameObject().scene() == &scene) {
+            cover = c;
+        }
+    }
     if (const InputSystem* input = InputSystem::Current()) {
         const Button* b = input->focusedButton();
-        if (b && &b->gameObject().scene() == &scene && b->isActiveAndEnabled()) {
+        if (b && &b->gameObject().scene() == &scene && b->isActiveAndEnabled() &&
+            (!cover || Under(b->gameObject(), cover->gameObject()))) {
             e.focused = b;
         }
     }
@@ -50,7 +72,7 @@ OverlayExtras UiOverlay::Extras() const {
         }
     }
     const Captions& captions = Speech().captions();
-    if (!captions.text().empty()) {
+    if (!captions.text().empty() && !cover) {
         e.caption = OverlayExtras::Caption{std::string(captions.text()), captions.timeShown(),
                                            captions.duration()};
     }
