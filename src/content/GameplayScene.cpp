@@ -8,6 +8,7 @@
 #include "content/GameplayViews.h"
 #include "content/HudParkingBar.h"
 #include "content/RepairGarage.h"
+#include "content/TargetBeacon.h"
 #include "content/world/World.h"
 #include "mission/GamePlayScript.h"
 #include "mission/General.h"
@@ -74,6 +75,7 @@ void BuildGameplayScene(engine::Scene& s) {
         setup.Bus[std::size_t(i)] = GameplayBusPrefab(i);
     }
     setup.busViews = BuildGameplayViews(s);
+    BuildTargetBeacon(s);
     setup.vehicleCameraController = setup.busViews.main->GetComponent<engine::ChaseCamera>();
     BuildLayouts(s, setup, built, BuildParkingBar(*hud.root));
 }

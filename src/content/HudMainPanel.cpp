@@ -105,8 +105,9 @@ void BuildReadouts(engine::GameObject& main, General& g) {
     g.healthBarBlink = health.blink;
     g.DamageWarning = health.lamp;
 
-    auto& map = Box(main, "MiniMapCanvas", {{0, 0}, {16, 112}, {180, 180}}, colour::kHudBox,
-                    "minimap_frame");
+    // A dark disc behind the map; the minimap draws its rim over what it shows.
+    auto& map = Box(main, "MiniMapCanvas", {{0, 0}, {16, 112}, {180, 180}},
+                    {0.08f, 0.1f, 0.14f, 0.78f}, "circle");
     g.miniMapCanvas = &map.gameObject().AddComponent<engine::Minimap>();
     map.gameObject().AddComponent<HudMinimap>();
 }
