@@ -3,18 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#ifndef BRINDOR_DATA_DIR
-#define BRINDOR_DATA_DIR "data"
-#endif
-
 namespace brindor::content {
-
-std::filesystem::path DataDir() {
-    if (const char* env = std::getenv("BRINDOR_DATA_DIR"); env && *env) {
-        return env;
-    }
-    return BRINDOR_DATA_DIR;
-}
 
 Loaded<nlohmann::json> ReadJson(const std::filesystem::path& file) {
     Loaded<nlohmann::json> r;

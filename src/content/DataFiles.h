@@ -1,15 +1,13 @@
 #pragma once
 
+#include "content/world/DataFolder.h"
+
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 namespace brindor::content {
-
-// The folder of the game's data files: $BRINDOR_DATA_DIR when set, else the data/ folder the
-// game was built from.
-std::filesystem::path DataDir();
 
 // What loading a data file gave: the value, or one sentence naming the file, the object and
 // the field that are wrong.

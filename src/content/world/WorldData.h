@@ -187,8 +187,7 @@ LoadedWorld LoadWorldData(const std::filesystem::path& file);
 // The same from JSON text (`file` names it in messages).
 LoadedWorld ParseWorldData(const std::string& text, const std::filesystem::path& file);
 
-// The game's data folder ($BRINDOR_DATA_DIR, else the source tree's data/) and world file.
-std::filesystem::path WorldDataDir();
+// The world file of the game's data folder (content::DataDir()).
 std::filesystem::path DefaultWorldFile();
 
 // The kinds of props the builders know.

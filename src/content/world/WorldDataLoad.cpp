@@ -1,3 +1,4 @@
+#include "content/world/DataFolder.h"
 #include "content/world/JsonFields.h"
 #include "content/world/WorldData.h"
 
@@ -8,23 +9,12 @@
 #include <set>
 #include <sstream>
 
-#ifndef BRINDOR_DATA_DIR
-#define BRINDOR_DATA_DIR "data"
-#endif
-
 namespace brindor::world {
 
 using nlohmann::json;
 
-std::filesystem::path WorldDataDir() {
-    if (const char* env = std::getenv("BRINDOR_DATA_DIR"); env && *env) {
-        return env;
-    }
-    return BRINDOR_DATA_DIR;
-}
-
 std::filesystem::path DefaultWorldFile() {
-    return WorldDataDir() / "world.json";
+    return content::DataDir() / "world.json";
 }
 
 const std::vector<std::string>& PropKinds() {
