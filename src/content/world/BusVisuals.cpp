@@ -17,25 +17,10 @@ namespace brindor::world {
 
 namespace {
 
-engine::GameObject& Part(engine::GameObject& parent, const char* name, glm::vec3 at,
-                         const char* tag = nullptr) {
-    engine::GameObject& o = parent.scene().CreateObject(name, &parent);
-    o.setLocalPosition(at);
-    if (tag) {
-        o.setTag(tag);
-    }
-    return o;
-}
-
+// Lamps glow; they cast no shadows.
 engine::MeshRenderer& Lamp(engine::GameObject& parent, const char* name, glm::vec3 at,
                            glm::vec3 size, glm::vec4 colour) {
-    engine::GameObject& o = Part(parent, name, at);
-    o.setLocalScale(size);
-    engine::Material m;
-    m.color = colour;
-    auto& r = o.AddComponent<engine::MeshRenderer>(engine::UnitBox(), m, false);
-    r.castShadows = false;
-    return r;
+    return BoxPart(parent, name, at, size, colour, false);
 }
 
 const engine::MeshPtr& HubMesh() {

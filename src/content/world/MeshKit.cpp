@@ -312,6 +312,27 @@ engine::MeshRenderer& AttachMesh(engine::GameObject& object, const engine::MeshP
     return r;
 }
 
+engine::GameObject& Part(engine::GameObject& parent, const char* name, glm::vec3 at,
+                         const char* tag) {
+    engine::GameObject& o = parent.scene().CreateObject(name, &parent);
+    o.setLocalPosition(at);
+    if (tag) {
+        o.setTag(tag);
+    }
+    return o;
+}
+
+engine::MeshRenderer& BoxPart(engine::GameObject& parent, const char* name, glm::vec3 at,
+                              glm::vec3 size, glm::vec4 colour, bool castShadows) {
+    engine::GameObject& o = Part(parent, name, at);
+    o.setLocalScale(size);
+    engine::Material m;
+    m.color = colour;
+    auto& r = o.AddComponent<engine::MeshRenderer>(engine::UnitBox(), m, false);
+    r.castShadows = castShadows;
+    return r;
+}
+
 float PolylineLength(const std::vector<glm::vec2>& line) {
     float s = 0;
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {

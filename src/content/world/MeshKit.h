@@ -89,6 +89,14 @@ engine::MeshRenderer& PlaceStatic(engine::Scene& scene, engine::GameObject* pare
 engine::MeshRenderer& AttachMesh(engine::GameObject& object, const engine::MeshPtr& mesh,
                                  const Look& look = {});
 
+// A new object `name` under `parent` at `at` in the parent's frame, tagged `tag` when given.
+engine::GameObject& Part(engine::GameObject& parent, const char* name, glm::vec3 at,
+                         const char* tag = nullptr);
+// A new object under `parent` at `at` drawing the shared unit box, sized by its scale `size`,
+// in a plain colour (not static). Returns its renderer.
+engine::MeshRenderer& BoxPart(engine::GameObject& parent, const char* name, glm::vec3 at,
+                              glm::vec3 size, glm::vec4 colour, bool castShadows = true);
+
 // Polyline helpers.
 float PolylineLength(const std::vector<glm::vec2>& line);
 // Calls `at(point, direction)` every `step` metres along a polyline, from `start`.

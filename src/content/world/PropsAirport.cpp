@@ -10,21 +10,6 @@ namespace brindor::world {
 
 namespace {
 
-glm::mat4 Frame(const PropPlace& p, float y = 0) {
-    return glm::rotate(glm::translate(glm::mat4(1), {p.at.x, y, p.at.y}), glm::radians(p.heading),
-                       {0, 1, 0});
-}
-
-glm::vec3 SizeOr(const PropPlace& p, glm::vec3 fallback) {
-    return {p.size.x > 0 ? p.size.x : fallback.x, p.size.y > 0 ? p.size.y : fallback.y,
-            p.size.z > 0 ? p.size.z : fallback.z};
-}
-
-// A rectangle of the prop's frame (x across, z back) as a ground outline.
-std::vector<glm::vec2> Area(const PropPlace& p, float x0, float z0, float x1, float z1) {
-    return {p.Local(x0, z0), p.Local(x1, z0), p.Local(x1, z1), p.Local(x0, z1)};
-}
-
 void Terminal(WorldBuild& w, const PropPlace& p) {
     const glm::vec3 s = SizeOr(p, {300, 18, 50});
     MeshKit& kit = w.kits.At(p.at, Finish::Solid);

@@ -11,11 +11,6 @@ namespace brindor::world {
 
 namespace {
 
-glm::mat4 Frame(const PropPlace& p, float y = 0) {
-    return glm::rotate(glm::translate(glm::mat4(1), {p.at.x, y, p.at.y}), glm::radians(p.heading),
-                       {0, 1, 0});
-}
-
 void BusStop(WorldBuild& w, const PropPlace& p, float baseY) {
     MeshKit& kit = w.kits.At(p.at, Finish::Clutter);
     ShelterMesh(kit, Frame(p, baseY));

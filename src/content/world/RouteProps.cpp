@@ -18,23 +18,6 @@ namespace brindor::world {
 
 namespace {
 
-engine::GameObject& Child(engine::GameObject& parent, const char* name, glm::vec3 at) {
-    engine::GameObject& o = parent.scene().CreateObject(name, &parent);
-    o.setLocalPosition(at);
-    return o;
-}
-
-// A unit-box part under `parent`: shared mesh, sized by the object's scale.
-engine::GameObject& BoxPart(engine::GameObject& parent, const char* name, glm::vec3 at,
-                            glm::vec3 size, glm::vec4 colour) {
-    engine::GameObject& o = Child(parent, name, at);
-    o.setLocalScale(size);
-    engine::Material m;
-    m.color = colour;
-    o.AddComponent<engine::MeshRenderer>(engine::UnitBox(), m, false);
-    return o;
-}
-
 engine::MeshRenderer& Draw(engine::GameObject& o, MeshKit& kit, const char* name, bool isStatic,
                            glm::vec4 tint = glm::vec4(1)) {
     engine::Material m;
@@ -45,7 +28,7 @@ engine::MeshRenderer& Draw(engine::GameObject& o, MeshKit& kit, const char* name
 
 // A see-through glowing box, pulsing.
 void Glow(engine::GameObject& parent, glm::vec3 at, glm::vec3 size, glm::vec4 colour) {
-    engine::GameObject& effect = Child(parent, PropParts::kEffect, at);
+    engine::GameObject& effect = Part(parent, PropParts::kEffect, at);
     MeshKit kit;
     kit.Box({0, 0, 0}, size, glm::vec4(1));
     auto& r = Draw(effect, kit, "glow", false, colour);
@@ -112,13 +95,13 @@ void ShelterMesh(MeshKit& kit, const glm::mat4& m) {
 
 engine::Prefab CheckpointRingPrefab() {
     return {"CheckpointRing", [](engine::GameObject& root) {
-                engine::GameObject& ring = Child(root, "Ring", {0, 5, 0});
+                engine::GameObject& ring = Part(root, "Ring", {0, 5, 0});
                 ring.AddComponent<engine::MeshRenderer>(RingMesh(), engine::Material{}, false);
                 ring.AddComponent<Spinner>().degreesPerSecond = 40;
                 MeshKit disc;
                 disc.Cylinder(glm::rotate(glm::mat4(1), glm::radians(90.0f), {1, 0, 0}), 4.1f,
                               0.05f, glm::vec4(1), 24);
-                auto& glow = Draw(Child(ring, "Glow", {0, 0, 0}), disc, "checkpoint glow", false,
+                auto& glow = Draw(Part(ring, "Glow", {0, 0, 0}), disc, "checkpoint glow", false,
                                   Rgb(255, 236, 150, 0.14f));
                 glow.castShadows = false;
                 for (float x : {-4.6f, 4.6f}) {
@@ -145,7 +128,7 @@ engine::Prefab ParkingBayPrefab(glm::vec2 size) {
             paint.Quad({-0.2f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.8f}, {-0.2f, 0.8f}, y, line);
             paint.Quad({0.2f, 0.8f}, {0.5f, 0.8f}, {0.5f, 1.7f}, {0.2f, 1.7f}, y, line);
             paint.Quad({-0.2f, 1.4f}, {0.2f, 1.4f}, {0.2f, 1.7f}, {-0.2f, 1.7f}, y, line);
-            Draw(Child(root, "Markings", {0, 0, 0}), paint, "bay markings", true).castShadows =
+            Draw(Part(root, "Markings", {0, 0, 0}), paint, "bay markings", true).castShadows =
                 false;
             Glow(root, {0, 0.6f, 0}, {size.x - 0.3f, 1.2f, size.y - 0.3f}, Rgb(60, 230, 90, 0.4f));
         }};
@@ -156,14 +139,14 @@ engine::Prefab StopShelterPrefab() {
         "StopShelter", [](engine::GameObject& root) {
             MeshKit kit;
             ShelterMesh(kit, glm::mat4(1));
-            Draw(Child(root, "Shelter", {0, 0, 0}), kit, "shelter", true);
-            auto& solid = Child(root, "Back", {0, 1.3f, 0.9f}).AddComponent<engine::BoxCollider>();
+            Draw(Part(root, "Shelter", {0, 0, 0}), kit, "shelter", true);
+            auto& solid = Part(root, "Back", {0, 1.3f, 0.9f}).AddComponent<engine::BoxCollider>();
             solid.size = {3.6f, 2.6f, 0.3f};
             Glow(root, {0, 0.05f, -2.2f}, {4.5f, 0.1f, 2.6f}, Rgb(255, 210, 40, 0.5f));
             MeshKit column;
             column.Cylinder(glm::mat4(1), 0.6f, 3.0f, glm::vec4(1), 16);
             engine::GameObject* glow = root.FindChild(PropParts::kEffect);
-            auto& beam = Draw(Child(*glow, "Beam", {0, 1.5f, 0}), column, "stop beam", false,
+            auto& beam = Draw(Part(*glow, "Beam", {0, 1.5f, 0}), column, "stop beam", false,
                               Rgb(255, 230, 90, 0.3f));
             beam.castShadows = false;
         }};
@@ -181,19 +164,19 @@ engine::Prefab PassengerPrefab(int look) {
                                               Rgb(140, 95, 60), Rgb(90, 60, 40)};
             const int k = ((look % 8) + 8) % 8;
             const glm::vec4 shirt = shirts[k], legs = trousers[k % 4], skin = skins[(k * 3) % 4];
-            engine::GameObject& hips = Child(root, "Hips", {0, 0.92f, 0});
-            engine::GameObject& torso = Child(hips, "Torso", {0, 0, 0});
+            engine::GameObject& hips = Part(root, "Hips", {0, 0.92f, 0});
+            engine::GameObject& torso = Part(hips, "Torso", {0, 0, 0});
             BoxPart(torso, "Chest", {0, 0.3f, 0}, {0.42f, 0.58f, 0.24f}, shirt);
-            engine::GameObject& head = Child(torso, "Head", {0, 0.7f, 0});
+            engine::GameObject& head = Part(torso, "Head", {0, 0.7f, 0});
             BoxPart(head, "Face", {0, 0.08f, 0}, {0.22f, 0.26f, 0.24f}, skin);
             BoxPart(head, "Hair", {0, 0.22f, 0.02f}, {0.24f, 0.06f, 0.26f}, Rgb(50, 36, 26));
             for (float side : {-1.0f, 1.0f}) {
                 engine::GameObject& arm =
-                    Child(torso, side < 0 ? "ArmL" : "ArmR", {side * 0.27f, 0.55f, 0});
+                    Part(torso, side < 0 ? "ArmL" : "ArmR", {side * 0.27f, 0.55f, 0});
                 BoxPart(arm, "Sleeve", {0, -0.28f, 0}, {0.12f, 0.58f, 0.13f}, shirt * 0.9f);
                 BoxPart(arm, "Hand", {0, -0.62f, 0}, {0.1f, 0.12f, 0.1f}, skin);
                 engine::GameObject& leg =
-                    Child(hips, side < 0 ? "LegL" : "LegR", {side * 0.11f, 0, 0});
+                    Part(hips, side < 0 ? "LegL" : "LegR", {side * 0.11f, 0, 0});
                 BoxPart(leg, "Trouser", {0, -0.44f, 0}, {0.16f, 0.86f, 0.18f}, legs);
                 BoxPart(leg, "Shoe", {0, -0.88f, -0.05f}, {0.16f, 0.08f, 0.26f}, palette::kBlack);
             }
@@ -220,7 +203,7 @@ engine::Prefab PassengerPrefab(int look) {
 
 engine::Prefab ForkliftPrefab() {
     return {"Forklift", [](engine::GameObject& root) {
-                engine::GameObject& chassis = Child(root, "Chassis", {0, 0, 0});
+                engine::GameObject& chassis = Part(root, "Chassis", {0, 0, 0});
                 const glm::vec4 yellow = Rgb(236, 180, 30), dark = Rgb(40, 42, 46);
                 MeshKit body;
                 body.Box({0, 0.75f, 0.3f}, {1.2f, 0.9f, 2.2f}, yellow);
@@ -240,14 +223,14 @@ engine::Prefab ForkliftPrefab() {
                 }
                 body.Box({0, 2.65f, 0.5f}, {1.25f, 0.08f, 1.8f}, dark); // roof guard
                 Draw(chassis, body, "forklift", false);
-                engine::GameObject& mast = Child(chassis, "Mast", {0, 0.1f, -0.85f});
+                engine::GameObject& mast = Part(chassis, "Mast", {0, 0.1f, -0.85f});
                 MeshKit uprights;
                 for (float x : {-0.4f, 0.4f}) {
                     uprights.Box({x, 1.3f, 0}, {0.1f, 2.6f, 0.12f}, dark);
                 }
                 uprights.Box({0, 2.55f, 0}, {0.9f, 0.1f, 0.12f}, dark);
                 Draw(mast, uprights, "forklift mast", false);
-                engine::GameObject& forks = Child(mast, "Forks", {0, 0.15f, -0.1f});
+                engine::GameObject& forks = Part(mast, "Forks", {0, 0.15f, -0.1f});
                 MeshKit tines;
                 for (float x : {-0.3f, 0.3f}) {
                     tines.Box({x, 0, -0.6f}, {0.1f, 0.05f, 1.2f}, Rgb(120, 120, 124));
@@ -288,7 +271,7 @@ engine::Prefab BarrierPrefab(float width) {
                 MeshKit post;
                 post.Box({0, 0.55f, 0}, {0.5f, 1.1f, 0.5f}, Rgb(230, 230, 226));
                 post.Box({0, 1.12f, 0}, {0.55f, 0.08f, 0.55f}, palette::kRed);
-                Draw(Child(root, "Post", {0, 0, 0}), post, "barrier post", true);
+                Draw(Part(root, "Post", {0, 0, 0}), post, "barrier post", true);
                 auto& postSolid = root.AddComponent<engine::BoxCollider>();
                 postSolid.size = {0.5f, 1.1f, 0.5f};
                 postSolid.center = {0, 0.55f, 0};
@@ -303,14 +286,14 @@ engine::Prefab BarrierPrefab(float width) {
                         kit.Box(at, size, i % 2 ? palette::kWhite : palette::kRed);
                     }
                 };
-                engine::GameObject& closed = Child(root, PropParts::kClosed, {0, 0, 0});
+                engine::GameObject& closed = Part(root, PropParts::kClosed, {0, 0, 0});
                 MeshKit down;
                 boom(down, false);
                 Draw(closed, down, "barrier down", false);
                 auto& arm = closed.AddComponent<engine::BoxCollider>();
                 arm.size = {width - 0.4f, 0.3f, 0.3f};
                 arm.center = {0.2f + 0.5f * (width - 0.4f), 1.0f, 0};
-                engine::GameObject& open = Child(root, PropParts::kOpen, {0, 0, 0});
+                engine::GameObject& open = Part(root, PropParts::kOpen, {0, 0, 0});
                 MeshKit up;
                 boom(up, true);
                 Draw(open, up, "barrier up", false);
