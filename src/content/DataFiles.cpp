@@ -59,4 +59,51 @@ Loaded<std::vector<int>> LoadScoreTable(const std::filesystem::path& file) {
     return r;
 }
 
+namespace {
+// A named array of at least `least` non-empty texts.
+std::string ReadTexts(const nlohmann::json& json, const std::string& where, const char* field,
+                      std::size_t least, std::vector<std::string>& out) {
+    if (!json.contains(field) || !json[field].is_array()) {
+        return where + "\"" + field + "\" must be an array of at least " + std::to_string(least) +
+               " tips.";
+    }
+    const auto& list = json[field];
+    if (list.size() < least) {
+        return where + "\"" + field + "\" has " + std::to_string(list.size()) + " tips; " +
+               std::to_string(least) + " are shown, so it needs at least that many.";
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].is_string() || list[i].get<std::string>().empty()) {
+            return where + "\"" + field + "\"[" + std::to_string(i) +
+                   "] must be a text that is not empty, not " + list[i].dump() + ".";
+        }
+        out.push_back(list[i].get<std::string>());
+    }
+    return {};
+}
+} // namespace
+
+Loaded<TipTexts> LoadTips(const std::filesystem::path& file) {
+    Loaded<TipTexts> r;
+    auto json = ReadJson(file);
+    if (!json.ok()) {
+        r.error = json.error;
+        return r;
+    }
+    const std::string where = file.string() + ": ";
+    if (!json.value.is_object()) {
+        r.error =
+            where + "the top level must be an object with \"SplashTips\" and \"LoadingTips\".";
+        return r;
+    }
+    r.error = ReadTexts(json.value, where, "SplashTips", kSplashTipCount, r.value.splash);
+    if (r.error.empty()) {
+        r.error = ReadTexts(json.value, where, "LoadingTips", kLoadingTipCount, r.value.loading);
+    }
+    if (!r.error.empty()) {
+        r.value = {};
+    }
+    return r;
+}
+
 } // namespace brindor::content

@@ -24,4 +24,14 @@ Loaded<nlohmann::json> ReadJson(const std::filesystem::path& file);
 // "Score" array of at least 50 whole numbers, 0 or more.
 Loaded<std::vector<int>> LoadScoreTable(const std::filesystem::path& file);
 
+// The tip lines of the splash and of the loading screen into a mission, from tips.json: an
+// object with a "SplashTips" array of at least 7 texts and a "LoadingTips" array of at least 6.
+struct TipTexts {
+    std::vector<std::string> splash;
+    std::vector<std::string> loading;
+};
+inline constexpr std::size_t kSplashTipCount = 7;
+inline constexpr std::size_t kLoadingTipCount = 6;
+Loaded<TipTexts> LoadTips(const std::filesystem::path& file);
+
 } // namespace brindor::content

@@ -35,6 +35,12 @@ Loaded<GameData> LoadGameData(const std::filesystem::path& dir) {
         return r;
     }
     r.value.levelSelection = levels.value;
+    auto tips = LoadTips(dir / "tips.json");
+    if (!tips.ok()) {
+        r.error = tips.error;
+        return r;
+    }
+    r.value.tips = std::move(tips.value);
     std::error_code ec;
     if (std::filesystem::is_directory(dir / "courses", ec)) {
         // Courses are placed on the roads: their places are checked against the world.

@@ -18,6 +18,7 @@ struct GameData {
     // Each mission's course (index = mission - 1): missing, loaded, or bad with its sentence.
     // A bad course file does not stop the game; only its mission refuses to start.
     std::vector<CourseEntry> courses;
+    TipTexts tips; // the splash's and the loading screen's tip lines
 };
 
 // Mission n's course entry (Missing for numbers outside 1-50).

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "state/SceneIndex.h"
+
 namespace brindor::content {
 
-// The five scenes of the game, by build index.
+// The five scenes of the game, by build index, and the developer scenes.
 enum SceneIndex : int {
-    kSplash = 0,
-    kMainMenu = 1,
-    kGamePlay = 2,
-    kLoadingToMission = 3,
-    kLoadingToMenu = 4,
+    kSplash = scenes::kSplash,
+    kMainMenu = scenes::kMainMenu,
+    kGamePlay = scenes::kGamePlay,
+    kLoadingToMission = scenes::kLoadingToMission,
+    kLoadingToMenu = scenes::kLoadingToMenu,
     // Developer scenes, opened by name with --scene.
     kProvingGround = 10,
     kFreeDrive = 11,

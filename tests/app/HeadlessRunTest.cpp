@@ -46,14 +46,13 @@ int RunGame(const std::string& args, std::string* output = nullptr, const std::s
 TEST(HeadlessRun, AFreshInstallReachesTheMenuWithStartingProgress) {
     TempDir dir;
     const fs::path report = dir.path / "report.json";
-    ASSERT_EQ(RunGame("--headless --frames 8 --report " + report.string() + " --data-dir " +
+    // The splash's bar fills in 400 frames, then the main menu opens.
+    ASSERT_EQ(RunGame("--headless --frames 410 --report " + report.string() + " --data-dir " +
                       dir.path.string()),
               0);
-    // Splash, menu and loading screen hand on to the first mission.
     std::ifstream in(report);
     const std::string json(std::istreambuf_iterator<char>(in), {});
-    EXPECT_NE(json.find("\"sceneName\": \"GamePlay\""), std::string::npos) << json;
-    EXPECT_NE(json.find("\"level\": 1,"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"sceneName\": \"MainMenu\""), std::string::npos) << json;
     engine::ProgressStore store(dir.path / "progress.db");
     EXPECT_EQ(store.GetInt(keys::CASH), 1000);
     EXPECT_FLOAT_EQ(store.GetFloat(keys::FUEL), 1.0f);
@@ -70,7 +69,8 @@ TEST(HeadlessRun, ADamagedProgressFileIsSetAsideWithANotice) {
         bad << "this is not a database, it is a shopping list";
     }
     std::string out;
-    ASSERT_EQ(RunGame("--headless --frames 3 --data-dir " + dir.path.string(), &out), 0);
+    // Long enough for the main menu, which writes the starting cash.
+    ASSERT_EQ(RunGame("--headless --frames 410 --data-dir " + dir.path.string(), &out), 0);
     EXPECT_NE(out.find(std::string(engine::ProgressStore::kSetAsideNotice)), std::string::npos)
         << out;
     int setAside = 0;
