@@ -9,11 +9,10 @@
 //   bottom row    share, rate us, more games, privacy policy; exit at the right
 // The garage (its showroom set, camera and panel) and the level selection are built by
 // GarageBuild.cpp and LevelSelectionBuild.cpp and linked to the menu here.
+#include "BuildSettings.h"
 #include "content/GameData.h"
 #include "content/menu/GarageBuild.h"
 #include "content/menu/LevelSelectionBuild.h"
-
-#include "BuildSettings.h"
 #include "content/menu/MenuLook.h"
 #include "content/menu/MenuScenes.h"
 #include "content/menu/MenuStage.h"
