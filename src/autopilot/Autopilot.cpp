@@ -7,6 +7,7 @@
 #include "mission/General.h"
 #include "mission/RouteTarget.h"
 #include "platform/log/Log.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -26,6 +27,8 @@ namespace {
 
 // Half the size of a car (traffic and parked alike), across and along.
 constexpr glm::vec2 kCarHalfSize{0.95f, 2.2f};
+// How far ahead in time the driver sees where moving cars will be.
+constexpr float kForesightSeconds = 1.5f;
 // Frames between walks of the whole scene for what changes seldom: the list of targets, and a
 // button not found last time. A walk costs more than everything else the driver does.
 constexpr int kRescanFrames = 300;
@@ -66,7 +69,11 @@ struct Autopilot::Mission {
         int lookedFor = -1000000; // the frame of the last walk for it
     };
     std::vector<KnownButton> buttons;
-    std::vector<engine::GameObject*> cars;
+    struct Car {
+        engine::GameObject* object;
+        engine::Rigidbody* body; // null for a parked car
+    };
+    std::vector<Car> cars;
     std::vector<Obstacle> obstacles;
     int frame = 0;
     int shownFor = 0;      // frames the button the driver waits to press has been up
@@ -105,8 +112,9 @@ void Autopilot::Open(engine::Scene& scene) {
     m.roads = world::WorldRoads::Of(scene);
     m.driver = Driver(m.roads.get());
     for (const char* tag : {world::WorldTags::kTraffic, world::WorldTags::kParkedCar}) {
+        const bool moving = tag == std::string_view(world::WorldTags::kTraffic);
         for (engine::GameObject* car : scene.FindAllWithTag(tag)) {
-            m.cars.push_back(car);
+            m.cars.push_back({car, moving ? car->GetComponent<engine::Rigidbody>() : nullptr});
         }
     }
 }
@@ -203,14 +211,26 @@ void Autopilot::GatherObstacles() {
     Mission& m = *mission_;
     m.obstacles.clear();
     const glm::vec2 at = GroundOf(*m.bus);
-    for (const engine::GameObject* car : m.cars) {
-        if (car->destroyed() || !car->activeInHierarchy()) {
+    const glm::vec2 facing = FacingOf(*m.bus);
+    for (const Mission::Car& car : m.cars) {
+        if (car.object->destroyed() || !car.object->activeInHierarchy()) {
             continue;
         }
-        const glm::vec2 p = GroundOf(*car);
+        const glm::vec2 p = GroundOf(*car.object);
         const glm::vec2 d = p - at;
-        if (glm::dot(d, d) < 80.0f * 80.0f) {
-            m.obstacles.push_back({p, FacingOf(*car), kCarHalfSize});
+        if (glm::dot(d, d) > 80.0f * 80.0f) {
+            continue;
+        }
+        const glm::vec2 way = FacingOf(*car.object);
+        m.obstacles.push_back({p, way, kCarHalfSize});
+        // A car ahead that is moving is also where it will be a moment from now: one about to
+        // cross the bus's way at a junction is waited for before it gets there.
+        if (car.body && glm::dot(d, facing) > 0) {
+            const glm::vec3 v = car.body->velocity();
+            const glm::vec2 soon = p + glm::vec2(v.x, v.z) * kForesightSeconds;
+            if (glm::length(soon - p) > 1) {
+                m.obstacles.push_back({soon, way, kCarHalfSize});
+            }
         }
     }
 }
