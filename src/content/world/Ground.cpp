@@ -3,6 +3,8 @@
 // drawn only where no paving lies over it.
 #include "content/world/GroundCut.h"
 #include "content/world/Palette.h"
+#include "content/world/Random.h"
+#include "content/world/RoadNetwork.h"
 #include "content/world/WorldParts.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -256,6 +258,70 @@ std::vector<QuayEdge> QuayEdges(const WorldData& data) {
     return out;
 }
 
+// Hills beyond the edge of the world on every side that is land: a grid of 100 m squares out
+// to 900 m past the hedge, rising from the hedge's foot to about 110 m, rolling along the edge,
+// grass near and darker, browner green up high. Squares off a sea edge stay away: the sea
+// runs on there.
+void Hills(WorldBuild& w, const WorldData& data) {
+    const float h = 0.5f * data.size;
+    constexpr float kStep = 100, kReach = 900;
+    const int n = int((2 * (h + kReach)) / kStep);
+    const float origin = -h - kReach;
+    auto height = [&](float x, float z) {
+        const float out = std::max(std::abs(x) - h, std::abs(z) - h);
+        if (out <= 0) {
+            return 0.0f;
+        }
+        const float roll = 0.7f + 0.3f * std::sin(x * 0.0061f + 1.3f) * std::cos(z * 0.0047f);
+        return (130 * (1 - std::exp(-out / 240)) + 8 * std::sin(out * 0.02f)) * roll;
+    };
+    auto seaward = [&](float x, float z) {
+        const glm::vec2 edge{std::clamp(x, -h + 5, h - 5), std::clamp(z, -h + 5, h - 5)};
+        return InWater(data, edge);
+    };
+    // Where the hills meet the sea they run down under the water, leaving no edge hanging.
+    auto ground = [&](float x, float z) {
+        const float d = 0.5f * kStep;
+        for (float dx : {-d, d}) {
+            for (float dz : {-d, d}) {
+                if (seaward(x + dx, z + dz)) {
+                    return -4.0f;
+                }
+            }
+        }
+        return height(x, z);
+    };
+    const glm::vec4 low = palette::kGrass, high = Rgb(86, 104, 62);
+    for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < n; ++i) {
+            const float x0 = origin + kStep * float(i), z0 = origin + kStep * float(j);
+            const glm::vec2 c{x0 + 0.5f * kStep, z0 + 0.5f * kStep};
+            if (std::max(std::abs(c.x), std::abs(c.y)) < h || seaward(c.x, c.y)) {
+                continue;
+            }
+            MeshKit& kit = w.kits.At(c, Finish::Ground);
+            const auto base = static_cast<std::uint32_t>(kit.data.vertices.size());
+            for (int k = 0; k < 4; ++k) {
+                const float x = x0 + kStep * float(k == 1 || k == 2);
+                const float z = z0 + kStep * float(k >= 2);
+                const float y = ground(x, z);
+                const glm::vec3 normal = glm::normalize(glm::vec3(
+                    height(x - 5, z) - height(x + 5, z), 10, height(x, z - 5) - height(x, z + 5)));
+                engine::Vertex v;
+                v.position = {x, y, z};
+                v.normal = normal;
+                v.uv = glm::vec2(x, z) / 12.0f;
+                v.color = glm::u8vec4(glm::mix(low, high, std::clamp(y / 90, 0.0f, 1.0f)) * 255.0f);
+                kit.data.vertices.push_back(v);
+            }
+            // Counter-clockwise seen from above.
+            for (std::uint32_t k : {0u, 3u, 2u, 0u, 2u, 1u}) {
+                kit.data.indices.push_back(base + k);
+            }
+        }
+    }
+}
+
 } // namespace
 
 void BuildGround(WorldBuild& w) {
@@ -343,14 +409,53 @@ void BuildGround(WorldBuild& w) {
         }
     }
 
-    // The edge of the world: a hedge on land, with a wall behind it no bus gets through.
+    // The edge of the world: a hedge on land, with a wall behind it no bus gets through, a
+    // row of trees inside it, hills rising beyond it, and out at sea a line of buoys over a
+    // wall from the sea floor up.
     engine::GameObject& fence = w.Group("World Edge", &group);
+    Hills(w, data);
+    Random edgeRandom(data.seed + 21); // its own, so the rest of the world stays as it was
     const glm::vec2 corners[4] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
     for (int s = 0; s < 4; ++s) {
         const glm::vec2 a = corners[s], b = corners[(s + 1) % 4];
         const float len = glm::length(b - a);
         const glm::vec2 d = (b - a) / len;
         const glm::vec2 inward{-d.y, d.x};
+        // Trees a few metres inside the hedge, and buoys along the sea's edge.
+        for (float t = 20; t < len - 20; t += 23) {
+            const glm::vec2 p = a + d * (t + edgeRandom.Range(-4.0f, 4.0f)) +
+                                inward * (9.0f + edgeRandom.Range(0.0f, 5.0f));
+            if (!InWater(data, p) && !InWater(data, a + d * t) && w.roads.DistanceToRoad(p) > 12) {
+                MeshKit& kit = w.kits.At(p, Finish::Detail);
+                const float size = edgeRandom.Range(1.0f, 1.6f);
+                const glm::vec4 crown = palette::kCrowns[edgeRandom.Whole(0, 4)];
+                kit.Band({p.x, 1.4f * size, p.y}, glm::vec3(0.3f, 2.8f, 0.3f) * size,
+                         palette::kTrunk);
+                kit.Sphere({p.x, 4.1f * size, p.y}, glm::vec3(2.1f, 2.0f, 2.1f) * size, crown, 3,
+                           5);
+                w.Solid("Tree", {p.x, 1.5f, p.y}, {0.5f, 3, 0.5f}, 0, WorldTags::kBuilding);
+            }
+        }
+        float wetStart = -1;
+        for (float t = 0; t <= len; t += 10) {
+            const glm::vec2 p = a + d * t + inward * 2.0f;
+            const bool wet = InWater(data, p) && t < len;
+            if (wet && std::fmod(t, 30) < 1) {
+                MeshKit& kit = w.kits.At(p, Finish::Solid);
+                kit.Cylinder({p.x, -1.0f, p.y}, 0.5f, 1.2f, palette::kBuoyRed, 10);
+                kit.Cylinder({p.x, -0.1f, p.y}, 0.32f, 0.6f, palette::kBuoyWhite, 8);
+            }
+            if (wet && wetStart < 0) {
+                wetStart = t;
+            }
+            if ((!wet || t + 10 > len) && wetStart >= 0) {
+                const float end = wet ? len : t;
+                const glm::vec2 c = a + d * (0.5f * (wetStart + end)) + inward * 2.0f;
+                w.Solid("Sea wall", {c.x, -3, c.y}, {end - wetStart, 16, 1.0f}, HeadingOf(d) + 90,
+                        nullptr, &fence);
+                wetStart = -1;
+            }
+        }
         float start = -1;
         for (float t = 0; t <= len; t += 10) {
             const glm::vec2 p = a + d * t + inward * 2.0f;

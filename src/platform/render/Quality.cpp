@@ -11,7 +11,7 @@ const std::vector<QualityPreset>& QualityPresets() {
     static const std::vector<QualityPreset> presets = {
         {"Lowest", 0.6f, 512, false, 30, 0.6f, 0},    {"Low", 0.75f, 512, false, 40, 0.75f, 0},
         {"Medium", 0.85f, 1024, false, 50, 0.85f, 0}, {"High", 1.0f, 1024, false, 60, 1.0f, 0},
-        {"Higher", 1.0f, 2048, true, 80, 1.0f, 0},    {"Highest", 1.0f, 2048, true, 100, 1.0f, 4},
+        {"Higher", 1.0f, 2048, true, 80, 1.0f, 2},    {"Highest", 1.0f, 2048, true, 100, 1.0f, 4},
     };
     return presets;
 }

@@ -40,6 +40,18 @@ constexpr Place kPlaces[] = {
     {"airport", 34, 0}, {"port", 3, 0}, {"hotel", 25, 0},
 };
 
+// Views out over the edge of the world: a bus on the grass near it, facing out.
+struct EdgeView {
+    const char* name;
+    glm::vec3 at;
+    float heading;
+};
+constexpr EdgeView kEdgeViews[] = {
+    {"edge-east", {1420, 0.4f, 150}, -90},
+    {"edge-north", {300, 0.4f, -1420}, 0},
+    {"edge-south-west", {-1250, 0.4f, 1420}, 150},
+};
+
 bool Save(engine::Renderer& r, const std::filesystem::path& file) {
     std::string error;
     if (!r.SaveScreenshot(file, &error)) {
@@ -137,6 +149,18 @@ int main(int argc, char** argv) {
             runtime.Frame(1.0 / 30);
         }
         ok = Save(renderer, out / (std::string(place.name) + ".png")) && ok;
+    }
+    for (const EdgeView& view : kEdgeViews) {
+        drive.bus->setPosition(view.at);
+        drive.bus->setRotation(engine::Heading(view.heading));
+        body->setVelocity({0, 0, 0});
+        body->setAngularVelocity({0, 0, 0});
+        chase->Snap();
+        for (int f = 0; f < 40; ++f) {
+            opened.window->PumpEvents();
+            runtime.Frame(1.0 / 30);
+        }
+        ok = Save(renderer, out / (std::string(view.name) + ".png")) && ok;
     }
 
     runtime.scenes().OpenNow(1);
