@@ -4,6 +4,7 @@
 #include "content/menu/MenuParts.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/bank/SoundBank.h"
+#include "platform/input/DefaultButton.h"
 #include "platform/render/Camera.h"
 #include "platform/time/FrameClock.h"
 
@@ -164,9 +165,9 @@ void BuildNotEnoughCash(engine::GameObject& panel, BusSelectionGUI& gui) {
     Text(card, "Text", {{0.5f, 0}, {0, 160}, {540, 80}},
          "You need more coins for this bus. Win missions to earn them, then come back.",
          font::kCaption + 4, colour::kDimText);
-    Press(
+    root.AddComponent<engine::DefaultButton>().choices.push_back(&Press(
         card, "CloseEnoughCashPanel", {{0.5f, 1}, {0, -28}, {220, 60}}, "OK",
-        "CloseEnoughCashPanel", [&gui] { gui.CloseEnoughCashPanel(); }, colour::kPrimary);
+        "CloseEnoughCashPanel", [&gui] { gui.CloseEnoughCashPanel(); }, colour::kPrimary));
 }
 
 void BuildGaragePanel(engine::GameObject& panel, BusSelectionGUI& gui) {
@@ -175,8 +176,8 @@ void BuildGaragePanel(engine::GameObject& panel, BusSelectionGUI& gui) {
     gui.FuelGarageSprite = bar.fuel;
     IconButton(panel, "Previous", {{0, 0.5f}, {28, 0}, {96, 96}}, "icon_left", "Previous",
                [&gui] { gui.Previous(); });
-    IconButton(panel, "Next", {{1, 0.5f}, {-28, 0}, {96, 96}}, "icon_right", "Next",
-               [&gui] { gui.Next(); });
+    engine::Button& next = IconButton(panel, "Next", {{1, 0.5f}, {-28, 0}, {96, 96}}, "icon_right",
+                                      "Next", [&gui] { gui.Next(); });
 
     engine::GameObject& card =
         Box(panel, "BusCard", {{0.5f, 1}, {0, -24}, {560, 150}}, colour::kCard, "panel")
@@ -196,6 +197,10 @@ void BuildGaragePanel(engine::GameObject& panel, BusSelectionGUI& gui) {
              card, "BusSelectButton", {{0.5f, 1}, {0, -18}, {340, 64}}, "SELECT", "SelectBusButton",
              [&gui] { gui.SelectBusButton(); }, colour::kPositive)
              .gameObject();
+    // The focus opens on select (or buy), else on next.
+    panel.AddComponent<engine::DefaultButton>().choices = {
+        gui.BusSelectButton->GetComponent<engine::Button>(),
+        gui.PurchaseButton->GetComponent<engine::Button>(), &next};
     BuildNotEnoughCash(panel, gui);
 }
 

@@ -3,6 +3,7 @@
 #include "content/HudWidgets.h"
 #include "content/menu/MenuParts.h"
 #include "mission/MissionTable.h"
+#include "platform/input/DefaultButton.h"
 #include "platform/input/HitTest.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/Typewriter.h"
@@ -110,9 +111,10 @@ void BuildObjectiveCard(engine::GameObject& panel, LevelsManager& levels, LevelS
 void BuildBottom(engine::GameObject& panel, LevelsManager& levels) {
     engine::GameObject& container = Group(panel, "bottomContainer");
     levels.bottomContainer = &FadePanel(container, true);
-    Press(
+    // The keyboard and pad focus opens on play: one Enter starts the highlighted mission.
+    panel.AddComponent<engine::DefaultButton>().choices.push_back(&Press(
         container, "SelectMissionButton", {{0, 0}, {kCardLeft, 566}, {kCardWidth, 76}}, "PLAY",
-        "SelectMissionButton", [&levels] { levels.SelectMissionButton(); }, colour::kPositive);
+        "SelectMissionButton", [&levels] { levels.SelectMissionButton(); }, colour::kPositive));
     // What the pictures mean, along the foot of the grid.
     engine::GameObject& legend =
         Node(container, "Legend", {{0, 0}, {kGridOrigin.x, 574}, {870, 40}});
@@ -184,9 +186,12 @@ void BuildRecommendation(engine::GameObject& panel, LevelsManager& levels, const
                               "Not enough cash yet: win missions to earn it.", font::kCaption,
                               colour::kDimText, engine::TextAlign::Left)
                              .gameObject();
-    Press(
+    engine::Button& decline = Press(
         card, "NoThanksButton", {{1, 1}, {-32, y}, {220, 60}}, "NO THANKS", "NoThanksButton",
         [&levels] { levels.NoThanksButton(); }, colour::kNeutral);
+    root.AddComponent<engine::DefaultButton>().choices = {
+        offer.BusSelectButton->GetComponent<engine::Button>(),
+        offer.PurchaseWithCashButton->GetComponent<engine::Button>(), &decline};
     for (int n = 1; n <= kMenuMissions; ++n) {
         offer.OfferedBus[std::size_t(n - 1)] = data.levelSelection[std::size_t(n - 1)].offeredBus;
     }
