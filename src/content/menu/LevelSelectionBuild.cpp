@@ -60,7 +60,7 @@ void BuildMissionButton(engine::GameObject& grid, LevelsManager& levels, const G
     Text(b, "Kind", {{1, 1}, {-6, -2}, {40, 40}}, KindGlyph(kind), 30,
          glm::mix(KindColour(kind), glm::vec4(1), 0.65f));
     engine::GameObject& done =
-        Box(b, "Done", {{1, 0}, {6, -6}, {28, 28}}, colour::kGreen, "icon_check").gameObject();
+        Box(b, "Done", {{1, 0}, {10, -10}, {36, 36}}, colour::kGreen, "icon_check").gameObject();
     done.SetActive(false);
     levels.DoneMark[std::size_t(i)] = &done;
     if (n >= 2) {
