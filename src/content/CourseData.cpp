@@ -46,8 +46,9 @@ Loaded<Course> ParseCourse(const std::string& text, const std::filesystem::path&
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        r.error = where + ": not valid JSON (" + e.what() + ").";
+    } catch (const nlohmann::json::exception& e) {
+        // Bad syntax, and also numbers too big for any type (1e400).
+        r.error = where + ": not valid JSON (" + world::JsonParseProblem(e, text) + ").";
         return r;
     }
     world::FieldReader top(json, where, self);
@@ -96,15 +97,13 @@ Loaded<Course> ParseCourse(const std::string& text, const std::filesystem::path&
 
 Loaded<Course> LoadCourseFile(const std::filesystem::path& file, int mission,
                               const CourseLoadContext& context) {
-    std::ifstream in(file);
-    if (!in) {
+    Loaded<std::string> text = ReadDataText(file);
+    if (!text.ok()) {
         Loaded<Course> r;
-        r.error = file.string() + ": the file could not be opened.";
+        r.error = text.error;
         return r;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseCourse(text.str(), file, mission, context);
+    return ParseCourse(text.value, file, mission, context);
 }
 
 std::vector<CourseEntry> LoadCourses(const std::filesystem::path& dataDir,

@@ -1,24 +1,47 @@
 #include "content/DataFiles.h"
 
+#include "content/world/JsonFields.h"
+#include "platform/files/RegularFile.h"
+
 #include <cstdlib>
-#include <fstream>
 
 namespace brindor::content {
 
-Loaded<nlohmann::json> ReadJson(const std::filesystem::path& file) {
+Loaded<nlohmann::json> ParseJson(const std::string& text, const std::filesystem::path& file) {
     Loaded<nlohmann::json> r;
-    std::ifstream in(file);
-    if (!in) {
-        r.error = file.string() + ": the file could not be opened.";
-        return r;
-    }
     try {
-        r.value = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        r.error = file.string() + ": not valid JSON (" + e.what() + ").";
+        r.value = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        // Bad syntax, and also numbers too big for any type (1e400).
+        r.error = file.string() + ": not valid JSON (" + world::JsonParseProblem(e, text) + ").";
     }
     return r;
 }
+
+Loaded<std::string> ReadDataText(const std::filesystem::path& file) {
+    Loaded<std::string> r;
+    std::string error;
+    if (auto text = engine::ReadRegularFile(file, kMaxDataFileBytes, error)) {
+        r.value = std::move(*text);
+    } else {
+        r.error = error;
+    }
+    return r;
+}
+
+Loaded<nlohmann::json> ReadJson(const std::filesystem::path& file) {
+    Loaded<std::string> text = ReadDataText(file);
+    if (!text.ok()) {
+        Loaded<nlohmann::json> r;
+        r.error = text.error;
+        return r;
+    }
+    return ParseJson(text.value, file);
+}
+
+// A mission's reward: far above any the game pays (thousands), and low enough that no
+// number of wins can come near the end of the cash balance's range in play.
+constexpr long long kMaxReward = 1'000'000;
 
 Loaded<std::vector<int>> LoadScoreTable(const std::filesystem::path& file) {
     Loaded<std::vector<int>> r;
@@ -45,11 +68,11 @@ Loaded<std::vector<int>> LoadScoreTable(const std::filesystem::path& file) {
     for (std::size_t i = 0; i < score.size(); ++i) {
         const auto& v = score[i];
         const bool whole = v.is_number_integer() || v.is_number_unsigned();
-        if (!whole || v.get<long long>() < 0 || v.get<long long>() > 100'000'000) {
+        if (!whole || v.get<long long>() < 0 || v.get<long long>() > kMaxReward) {
             r.error = where + "\"Score\"[" + std::to_string(i) + "] (mission " +
                       std::to_string(i + 1) +
                       ") must be a whole number of coins from 0 to "
-                      "100,000,000, not " +
+                      "1,000,000, not " +
                       v.dump() + ".";
             r.value.clear();
             return r;

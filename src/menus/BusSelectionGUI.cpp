@@ -5,6 +5,7 @@
 #include "menus/MenuAds.h"
 #include "platform/store/Progress.h"
 #include "platform/ui/GroupAlpha.h"
+#include "state/Cash.h"
 #include "state/Keys.h"
 
 namespace brindor {
@@ -48,11 +49,9 @@ bool IsOwned(const BusDetails& bus) {
 
 bool BuyBus(const BusDetails& bus) {
     auto& store = engine::Progress();
-    const int cash = store.GetInt(keys::CASH);
-    if (bus.BusName.empty() || IsOwned(bus) || cash < bus.Price) {
+    if (bus.BusName.empty() || IsOwned(bus) || !PayCash(bus.Price)) {
         return false;
     }
-    store.SetInt(keys::CASH, cash - bus.Price);
     store.SetInt(bus.BusName, 1);
     store.SetInt(keys::BUSUNLOCKED, store.GetInt(keys::BUSUNLOCKED) + 1);
     return true;

@@ -13,6 +13,7 @@
 #include "platform/device/Device.h"
 #include "platform/scene/Runtime.h"
 #include "platform/store/Progress.h"
+#include "state/Cash.h"
 #include "state/Keys.h"
 
 #include <algorithm>
@@ -122,7 +123,7 @@ engine::Sequence General::LevelUnlockComplete() {
     if (!rewardGiven) {
         const int reward = n <= int(Score.size()) ? Score[n - 1] : 0;
         SetText(earningsOnCompleteLabel, std::to_string(reward));
-        store.SetInt(keys::CASH, store.GetInt(keys::CASH) + reward);
+        AddCash(reward);
         rewardGiven = true;
     }
     store.SetInt(keys::MissionCompleteKey(n), 1);
@@ -134,8 +135,8 @@ void General::ScoreMultiplier() {
     const int n = store.GetInt(keys::Level);
     // The reward was paid once when the mission completed: the bonus brings it to double.
     const int base = IsMission(n) && n <= int(Score.size()) ? Score[n - 1] : 0;
-    const int doubled = 2 * base;
-    store.SetInt(keys::CASH, store.GetInt(keys::CASH) + base);
+    const int doubled = CashPlus(base, base);
+    AddCash(base);
     SetActive(videoButtonOnComplete, false);
     SetText(earningsOnCompleteLabel, std::to_string(doubled));
     SetActive(TextAfterVideo, true);

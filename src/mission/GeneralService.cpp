@@ -7,6 +7,7 @@
 #include "platform/device/Device.h"
 #include "platform/scene/Runtime.h"
 #include "platform/store/Progress.h"
+#include "state/Cash.h"
 #include "state/Keys.h"
 
 namespace brindor {
@@ -35,13 +36,7 @@ void RearmDamageAnnouncement() {
 
 // Pays `price` from the cash balance; false (and nothing spent) when there is not enough.
 bool Pay(int price) {
-    auto& store = engine::Progress();
-    const int cash = store.GetInt(keys::CASH);
-    if (cash < price) {
-        return false;
-    }
-    store.SetInt(keys::CASH, cash - price);
-    return true;
+    return PayCash(price);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/store/Progress.h"
 #include "platform/ui/NumberFormat.h"
+#include "state/Cash.h"
 #include "state/Keys.h"
 
 namespace brindor {
@@ -27,8 +28,7 @@ void CashManager::IncreaseCash(int value) {
     speed = float(value) * 0.75f;
     targetValue = originalValue + float(value);
     Count();
-    auto& store = engine::Progress();
-    store.SetInt(keys::CASH, store.GetInt(keys::CASH) + value);
+    AddCash(value);
 }
 
 void CashManager::DecreaseCash(int value) {
@@ -38,8 +38,7 @@ void CashManager::DecreaseCash(int value) {
     speed = float(value) * 0.75f;
     targetValue = originalValue - float(value);
     Count();
-    auto& store = engine::Progress();
-    store.SetInt(keys::CASH, store.GetInt(keys::CASH) - value);
+    AddCash(CashPlus(0, -static_cast<long long>(value)));
 }
 
 void CashManager::Count() {

@@ -56,6 +56,9 @@ TEST(ScoreTable, BadFilesFailWithASentenceNamingTheField) {
         {Fifty("-5"), "mission 6"},
         {Fifty("12.5"), "mission 6"},
         {Fifty("null"), "mission 6"},
+        {Fifty("1000001"), "from 0 to 1,000,000"}, // 2,148 wins would wrap the cash balance
+        {Fifty("1e400"), "line 1: the number 1e400 is too large"},
+        {Fifty("18446744073709551616"), "mission 6"},
         {"{\"Rewards\": []}", "no \"Score\" field"},
         {"{\"Score\": 7}", "must be an array"},
         {"[1, 2, 3]", "no \"Score\" field"},

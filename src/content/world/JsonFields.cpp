@@ -1,5 +1,6 @@
 #include "content/world/JsonFields.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace brindor::world {
@@ -27,6 +28,31 @@ std::string Range(float min, float max) {
 }
 
 } // namespace
+
+std::string JsonParseProblem(const nlohmann::json::exception& e, const std::string& text) {
+    std::string what = e.what();
+    if (const auto tag = what.find("] ");
+        what.rfind("[json.exception", 0) == 0 && tag != std::string::npos) {
+        what.erase(0, tag + 2);
+    }
+    // "number overflow parsing '1e400'": the parser does not say where; the first place the
+    // number stands is where it is.
+    const auto open = what.find('\'');
+    const auto close = what.rfind('\'');
+    if (e.id == 406 && open != std::string::npos && close > open + 1) {
+        const std::string number = what.substr(open + 1, close - open - 1);
+        if (const auto at = text.find(number); at != std::string::npos) {
+            const auto line = 1 + std::count(text.begin(), text.begin() + long(at), '\n');
+            what = "line " + std::to_string(line) + ": the number " + number.substr(0, 40) +
+                   " is too large for any number the game reads";
+        }
+    }
+    constexpr std::size_t kMax = 160;
+    if (what.size() > kMax) {
+        what = what.substr(0, kMax - 3) + "...";
+    }
+    return what;
+}
 
 FieldReader::FieldReader(const nlohmann::json& value, std::string file, std::string object)
     : value_(value), file_(std::move(file)), object_(std::move(object)) {

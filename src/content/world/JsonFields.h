@@ -10,6 +10,10 @@
 
 namespace brindor::world {
 
+// Why JSON text did not parse, in a few words with where it went wrong: the parser's own
+// message without its tag, and for a number too big for any type (1e400) the line it is on.
+std::string JsonParseProblem(const nlohmann::json::exception& e, const std::string& text);
+
 class FieldReader {
 public:
     // `object` says which object this is, e.g. `edge "C0_1-C1_1" (edges[3])`.

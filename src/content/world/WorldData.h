@@ -183,6 +183,8 @@ struct LoadedWorld {
 
 // Reads and checks a world description. Grids are expanded and nodes placed "on" an edge
 // split it, so `data.nodes` and `data.edges` hold the whole graph.
+// The largest world file read; a larger one (or a folder, a pipe) is refused with a sentence.
+inline constexpr std::uintmax_t kMaxWorldFileBytes = 8 * 1024 * 1024;
 LoadedWorld LoadWorldData(const std::filesystem::path& file);
 // The same from JSON text (`file` names it in messages).
 LoadedWorld ParseWorldData(const std::string& text, const std::filesystem::path& file);

@@ -1,11 +1,13 @@
 #include "content/world/DataFolder.h"
 #include "content/world/JsonFields.h"
 #include "content/world/WorldData.h"
+#include "platform/files/RegularFile.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -701,24 +703,24 @@ LoadedWorld ParseWorldData(const std::string& text, const std::filesystem::path&
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Bad syntax, and also numbers too big for any type (1e400).
         LoadedWorld out;
-        out.error = file.string() + ": not valid JSON (" + e.what() + ").";
+        out.error = file.string() + ": not valid JSON (" + JsonParseProblem(e, text) + ").";
         return out;
     }
     return Loader(root, file).Run();
 }
 
 LoadedWorld LoadWorldData(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
+    std::string error;
+    std::optional<std::string> text = engine::ReadRegularFile(file, kMaxWorldFileBytes, error);
+    if (!text) {
         LoadedWorld out;
-        out.error = file.string() + ": the file could not be opened.";
+        out.error = error;
         return out;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseWorldData(text.str(), file);
+    return ParseWorldData(*text, file);
 }
 
 } // namespace brindor::world
