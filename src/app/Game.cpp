@@ -14,6 +14,7 @@
 #include "platform/audio/bank/SoundBank.h"
 #include "platform/audio/device/AudioDevice.h"
 #include "platform/device/Device.h"
+#include "platform/files/RegularFile.h"
 #include "platform/input/InputSystem.h"
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -79,6 +80,25 @@ std::unique_ptr<engine::ProgressStore> OpenStore(const Options& o, engine::Devic
 
 int Game::Run() {
     engine::Log::SetVerbose(options_.verbose);
+    // The files of --replay, --record and --report are checked before anything runs, so a long
+    // run is not lost at its end to a path that could never be written.
+    std::optional<InputPlayback> playback;
+    if (options_.replay) {
+        std::string error;
+        playback = InputPlayback::Load(*options_.replay, error);
+        if (!playback) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
+    for (const auto& [flag, path] :
+         {std::pair{"--record", &options_.record}, std::pair{"--report", &options_.report}}) {
+        std::string error;
+        if (*path && !engine::CheckWritablePath(**path, error)) {
+            std::fprintf(stderr, "%s needs a file it can write: %s\n", flag, error.c_str());
+            return 2;
+        }
+    }
     // Bad data is found before anything runs: the sentence names the file and the field.
     auto data = content::LoadGameData(content::DataDir());
     if (!data.ok()) {
@@ -172,15 +192,6 @@ int Game::Run() {
     rt.scenes().OpenNow(first);
     content::EnsureAdManager(rt.scene());
 
-    std::optional<InputPlayback> playback;
-    if (options_.replay) {
-        std::string error;
-        playback = InputPlayback::Load(*options_.replay, error);
-        if (!playback) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return 2;
-        }
-    }
     std::unique_ptr<autopilot::Autopilot> driver;
     if (options_.autopilot) {
         driver = std::make_unique<autopilot::Autopilot>(rt);

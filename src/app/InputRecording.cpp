@@ -1,10 +1,11 @@
 #include "app/InputRecording.h"
 
+#include "platform/files/RegularFile.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 namespace brindor::app {
 
@@ -36,6 +37,12 @@ std::vector<std::string_view> Words(std::string_view line) {
         }
     }
     return words;
+}
+
+// Input echoed in a message, cut so that a huge line stays one readable line.
+std::string Cut(std::string_view text) {
+    constexpr std::size_t kMax = 40;
+    return text.size() <= kMax ? std::string(text) : std::string(text.substr(0, kMax)) + "...";
 }
 
 bool ReadFloat(std::string_view text, float& out) {
@@ -108,6 +115,7 @@ std::optional<InputPlayback> InputPlayback::Parse(std::string_view text, std::st
                                                   std::string& error) {
     InputPlayback p;
     std::int64_t previous = 0;
+    int pressesInFrame = 0;
     int lineNo = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
@@ -128,15 +136,25 @@ std::optional<InputPlayback> InputPlayback::Parse(std::string_view text, std::st
             return std::nullopt;
         };
         std::int64_t frame = 0;
-        if (words.size() < 3 || words[0] != "frame" ||
-            std::from_chars(words[1].data(), words[1].data() + words[1].size(), frame).ptr !=
-                words[1].data() + words[1].size() ||
-            frame < 0) {
+        if (words.size() < 3 || words[0] != "frame") {
             return fail("expected \"frame <number> <event> ...\".");
+        }
+        const auto [end1, ec] =
+            std::from_chars(words[1].data(), words[1].data() + words[1].size(), frame);
+        if (end1 != words[1].data() + words[1].size() ||
+            (ec != std::errc() && ec != std::errc::result_out_of_range)) {
+            return fail("\"" + Cut(words[1]) + "\" is not a frame number.");
+        }
+        if (ec == std::errc::result_out_of_range || frame < 0 || frame > kMaxReplayFrame) {
+            return fail("frame " + Cut(words[1]) + " is out of range: frames run from 0 to " +
+                        std::to_string(kMaxReplayFrame) + " (about 92 hours).");
         }
         if (frame < previous) {
             return fail("frame " + std::to_string(frame) + " comes after frame " +
                         std::to_string(previous) + "; frames must not go back.");
+        }
+        if (frame != previous) {
+            pressesInFrame = 0;
         }
         previous = frame;
         Event e{};
@@ -144,6 +162,15 @@ std::optional<InputPlayback> InputPlayback::Parse(std::string_view text, std::st
         if (kind == "press" || kind == "release") {
             if (words.size() != 4) {
                 return fail(std::string(kind) + " needs exactly one handler name.");
+            }
+            if (words[3].size() > kMaxHandlerName) {
+                return fail("\"" + Cut(words[3]) + "\" is too long for a handler name (" +
+                            std::to_string(kMaxHandlerName) + " characters at most).");
+            }
+            if (++pressesInFrame > kMaxPressesPerFrame) {
+                return fail("more than " + std::to_string(kMaxPressesPerFrame) +
+                            " presses and releases in frame " + std::to_string(frame) +
+                            "; no player presses that many buttons at once.");
             }
             e.kind = kind == "press" ? Event::Press : Event::Release;
             e.handler = std::string(words[3]);
@@ -166,14 +193,14 @@ std::optional<InputPlayback> InputPlayback::Parse(std::string_view text, std::st
                                    name == "handbrake" || name == "reverse";
                 if (eq == std::string_view::npos || !known ||
                     !ReadFloat(words[i].substr(eq + 1), value)) {
-                    return fail("\"" + std::string(words[i]) +
+                    return fail("\"" + Cut(words[i]) +
                                 "\" is not one of throttle=, brake=, steer=, handbrake=, "
                                 "reverse= with a number.");
                 }
                 e.drive[name] = value;
             }
         } else {
-            return fail("unknown event \"" + std::string(kind) +
+            return fail("unknown event \"" + Cut(kind) +
                         "\"; expected drive, press, release, down, up or tap.");
         }
         p.events_.emplace(frame, std::move(e));
@@ -187,14 +214,13 @@ std::optional<InputPlayback> InputPlayback::Parse(std::string_view text, std::st
 
 std::optional<InputPlayback> InputPlayback::Load(const std::filesystem::path& file,
                                                  std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "The recording " + file.string() + " could not be opened.";
+    std::string why;
+    std::optional<std::string> text = engine::ReadRegularFile(file, kMaxReplayBytes, why);
+    if (!text) {
+        error = "The recording could not be read: " + why;
         return std::nullopt;
     }
-    std::stringstream buf;
-    buf << in.rdbuf();
-    return Parse(buf.str(), file.string(), error);
+    return Parse(*text, file.string(), error);
 }
 
 engine::InputFrame InputPlayback::FrameAt(std::int64_t frame) {

@@ -34,9 +34,18 @@ private:
     std::uint32_t lastHeld_ = 0;
 };
 
-// A recording read back, giving each frame's input in turn.
+// A recording read back, giving each frame's input in turn. A recording is refused with the
+// line's number when a frame number is beyond kMaxReplayFrame, when one frame has more than
+// kMaxPressesPerFrame presses and releases, or when a handler name is longer than
+// kMaxHandlerName; a file larger than kMaxReplayBytes, or that is not a regular file, is not
+// read.
 class InputPlayback {
 public:
+    static constexpr std::int64_t kMaxReplayFrame = 10'000'000; // 92 hours at 30 frames a second
+    static constexpr int kMaxPressesPerFrame = 100;
+    static constexpr std::size_t kMaxHandlerName = 64;
+    static constexpr std::uintmax_t kMaxReplayBytes = 64 * 1024 * 1024;
+
     // Reads a recording; on a bad line `error` names the file, the line and what is wrong.
     static std::optional<InputPlayback> Parse(std::string_view text, std::string_view fileName,
                                               std::string& error);

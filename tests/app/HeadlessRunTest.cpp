@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -86,6 +87,33 @@ TEST(HeadlessRun, BadCommandLinesExitWithASentence) {
     std::string out;
     EXPECT_EQ(RunGame("--frames lots", &out), 2);
     EXPECT_NE(out.find("--frames needs a whole number"), std::string::npos) << out;
+}
+
+// The files of --replay, --record and --report are checked before the run starts: a folder, a
+// device, a missing folder or a pipe is refused at once with a sentence, and nothing runs.
+TEST(HeadlessRun, ReplayRecordAndReportPathsAreCheckedUpFront) {
+    TempDir dir;
+    const std::string pipe = (dir.path / "pipe").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string data = " --data-dir " + dir.path.string();
+    const struct {
+        std::string args;
+        const char* says;
+    } cases[] = {
+        {"--replay " + dir.path.string(), "is a folder"},
+        {"--replay " + pipe, "is a pipe"},
+        {"--replay /dev/zero", "is a device"},
+        {"--replay /nonexistent/run.txt", "there is no such file"},
+        {"--record /nonexistent/folder/run.txt", "--record needs a file it can write"},
+        {"--record " + dir.path.string(), "is a folder, so nothing can be written there"},
+        {"--report /nonexistent/folder/report.json", "does not exist"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        EXPECT_EQ(RunGame("--headless --frames 5 " + c.args + data, &out), 2) << c.args;
+        EXPECT_NE(out.find(c.says), std::string::npos) << c.args << ": " << out;
+        EXPECT_EQ(out.find("ran "), std::string::npos) << "nothing ran";
+    }
 }
 
 TEST(HeadlessRun, TheAdManagerOutlivesTheSplashAndStartsPushOnce) {

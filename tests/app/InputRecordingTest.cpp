@@ -90,8 +90,12 @@ TEST(InputRecording, BadLinesNameTheLineAndTheProblem) {
     const Case cases[] = {
         {"frame 3 jump\n", "line 1: unknown event \"jump\""},
         {"frame 5 press A\nframe 4 press B\n", "line 2: frame 4 comes after frame 5"},
-        {"frame x press A\n", "expected \"frame <number>"},
-        {"frame -1 press A\n", "expected \"frame <number>"},
+        {"frame x press A\n", "\"x\" is not a frame number"},
+        {"frame -1 press A\n", "frame -1 is out of range"},
+        {"frame 1 tap Horn\nframe 2147483647 press A\n",
+         "line 2: frame 2147483647 is out of range"},
+        {"frame 99999999999999999999 press A\n", "frame 99999999999999999999 is out of range"},
+        {"frame 10000001 tap Horn\n", "frames run from 0 to 10000000"},
         {"press A\n", "expected \"frame <number>"},
         {"frame 1 press\n", "press needs exactly one handler name"},
         {"frame 1 down Trumpet\n", "down needs one action"},
@@ -102,10 +106,47 @@ TEST(InputRecording, BadLinesNameTheLineAndTheProblem) {
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(InputPlayback::Parse(c.text, "bad.txt", error)) << c.text;
+        EXPECT_LT(error.size(), 200u) << "echoed input is cut";
         EXPECT_NE(error.find("bad.txt line"), std::string::npos) << error;
         EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
     }
     std::string error;
     EXPECT_FALSE(InputPlayback::Load("/nonexistent/run.txt", error));
-    EXPECT_NE(error.find("could not be opened"), std::string::npos);
+    EXPECT_NE(error.find("could not be opened: there is no such file"), std::string::npos);
+    EXPECT_FALSE(InputPlayback::Load("/tmp", error));
+    EXPECT_NE(error.find("/tmp is a folder"), std::string::npos) << error;
+    EXPECT_FALSE(InputPlayback::Load("/dev/zero", error)) << "read until memory runs out";
+    EXPECT_NE(error.find("/dev/zero is a device"), std::string::npos) << error;
+}
+
+// Long lines and crowded frames: what is echoed is cut, and a frame holds at most as many
+// presses as a player could make, so that no frame of a replay costs more than a frame of play.
+TEST(InputRecording, HugeLinesAndCrowdedFramesAreRefusedInWords) {
+    const std::string huge(1 << 20, 'x');
+    const struct {
+        std::string text;
+        const char* mentions;
+    } cases[] = {
+        {"frame 1 " + huge + "\n", "unknown event \"xxxx"},
+        {"frame 1 press " + huge + "\n", "too long for a handler name"},
+        {"frame 1 drive throttle=" + huge + "\n", "is not one of throttle="},
+        {"frame " + huge + " press A\n", "is not a frame number"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(InputPlayback::Parse(c.text, "big.txt", error));
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << error.substr(0, 300);
+        EXPECT_LT(error.size(), 200u);
+    }
+    std::string many;
+    for (int i = 0; i < InputPlayback::kMaxPressesPerFrame; ++i) {
+        many += "frame 7 press ContinueButton\n";
+    }
+    std::string error;
+    EXPECT_TRUE(InputPlayback::Parse(many + "frame 8 press ContinueButton\n", "ok.txt", error))
+        << error;
+    EXPECT_FALSE(InputPlayback::Parse(many + "frame 7 release HornOf\n", "many.txt", error));
+    EXPECT_NE(error.find("many.txt line 101: more than 100 presses and releases in frame 7"),
+              std::string::npos)
+        << error;
 }

@@ -37,6 +37,7 @@ TEST(DataFileKinds, EveryLoaderRefusesWhatIsNotAReadableFileWithASentence) {
     const std::pair<const char*, Loader> loaders[] = {
         {"score.json", [](const fs::path& f) { return brindor::content::LoadScoreTable(f).error; }},
         {"world.json", [](const fs::path& f) { return brindor::world::LoadWorldData(f).error; }},
+        {"tips.json", [](const fs::path& f) { return brindor::content::LoadTips(f).error; }},
         {"buses.json", [](const fs::path& f) { return brindor::content::LoadBusRecords(f).error; }},
         {"level_selection.json",
          [](const fs::path& f) { return brindor::content::LoadLevelSelection(f).error; }},
