@@ -1,6 +1,7 @@
 #include "app/FrameLoop.h"
 
 #include "app/InputRecording.h"
+#include "app/LaunchClock.h"
 #include "autopilot/Autopilot.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/input/InputSystem.h"
@@ -11,6 +12,9 @@
 #include "platform/ui/CanvasFit.h"
 
 #include <chrono>
+#include <cstdio>
+#include <set>
+#include <string>
 #include <thread>
 
 namespace brindor::app {
@@ -45,12 +49,23 @@ void RunHeadless(LoopParts p, int frames) {
     }
 }
 
+namespace {
+// The start-up figures: when each scene's first frame was on screen, counted from launch.
+void LogFirstFrameOf(const std::string& name, int frame) {
+    char line[160];
+    std::snprintf(line, sizeof line, "first frame of %s drawn %.0f ms after launch (frame %d)",
+                  name.c_str(), MillisecondsSinceLaunch(), frame);
+    engine::Log::Debug(line);
+}
+} // namespace
+
 void RunWindowed(LoopParts p, int frames) {
     using Clock = std::chrono::steady_clock;
     FitCanvas(p.input, p.window);
     auto last = Clock::now();
     bool paused = false;
     int run = 0;
+    std::set<int> firstDrawn;
     while (!p.runtime.quitRequested() && (frames < 0 || run < frames)) {
         const engine::WindowEvents events = p.window.PumpEvents();
         if (events.quit) {
@@ -80,8 +95,14 @@ void RunWindowed(LoopParts p, int frames) {
                                      : std::chrono::duration<double>(now - last).count();
         last = now;
         FeedInput(p, run, dt);
+        // The frame draws the scene active now; a switch comes after the drawing.
+        const bool firstOfScene = firstDrawn.insert(p.runtime.scenes().activeBuildIndex()).second;
+        const std::string drawn = firstOfScene ? p.runtime.scene().name() : std::string();
         p.runtime.Frame(dt);
         ++run;
+        if (firstOfScene) {
+            LogFirstFrameOf(drawn, run);
+        }
         // Hold to the target frame rate when vsync has not already done so.
         const double target = p.runtime.clock().targetFrameSeconds();
         const double spent = std::chrono::duration<double>(Clock::now() - now).count();

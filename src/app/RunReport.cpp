@@ -1,17 +1,38 @@
 #include "app/RunReport.h"
 
 #include "autopilot/Autopilot.h"
+#include "menus/LevelsManager.h"
+#include "menus/MainMenuScript.h"
 #include "mission/CourseKind.h"
 #include "mission/General.h"
 #include "platform/input/InputSystem.h"
 #include "platform/scene/Runtime.h"
 #include "platform/store/Progress.h"
+#include "platform/ui/Tween.h"
 #include "state/Keys.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace brindor::app {
+
+namespace {
+// Which panel of the main menu is fully shown: "levelSelection", "garage", "mainMenu" or "".
+std::string MenuPanelShown(const engine::Scene* scene) {
+    const MainMenuScript* menu = scene ? scene->FindObjectOfType<MainMenuScript>(true) : nullptr;
+    if (!menu) {
+        return "";
+    }
+    const auto shown = [](const engine::Tween* t) { return t && t->factor() == 1.0f; };
+    if (shown(menu->levelsPanel)) {
+        return "levelSelection";
+    }
+    if (shown(menu->busGaragePanel)) {
+        return "garage";
+    }
+    return shown(menu->thisPanel) ? "mainMenu" : "";
+}
+} // namespace
 
 std::string RunReportJson(engine::Runtime& runtime, const autopilot::Autopilot* autopilot) {
     nlohmann::ordered_json j;
@@ -57,6 +78,18 @@ std::string RunReportJson(engine::Runtime& runtime, const autopilot::Autopilot* 
     } else {
         j["busPosition"] = nullptr;
     }
+    j["menuPanel"] = MenuPanelShown(hasScene ? &runtime.scene() : nullptr);
+    nlohmann::json done = nlohmann::json::array();
+    if (const LevelsManager* levels =
+            hasScene ? runtime.scene().FindObjectOfType<LevelsManager>(true) : nullptr) {
+        for (int n = 1; n <= kMenuMissions; ++n) {
+            const engine::GameObject* mark = levels->DoneMark[std::size_t(n - 1)];
+            if (mark && mark->activeInHierarchy()) {
+                done.push_back(n);
+            }
+        }
+    }
+    j["missionsMarkedDone"] = done;
     if (autopilot) {
         nlohmann::ordered_json a;
         a["state"] = autopilot->state();
