@@ -38,6 +38,9 @@ struct BuiltCargo {
     engine::GameObject* loadingBay = nullptr;
     engine::GameObject* dropOffBay = nullptr; // built switched off
     engine::GameObject* forklift = nullptr;
+    // Each bay's route target and minimap marker, on an object of its own under the bay.
+    engine::GameObject* loadingGuide = nullptr;
+    engine::GameObject* dropOffGuide = nullptr;
     LevelFourLoadingScript* loading = nullptr;
     LevelFourUnloadingScript* unloading = nullptr;
     CargoHud hud;
@@ -45,8 +48,9 @@ struct BuiltCargo {
 
 // Builds the cargo run under `parent`: the loading bay with its markings, glow, minimap
 // marker and route target, the forklift working beside it, and the drop-off bay (switched
-// off until the cargo is loaded). The bars and the veil go under `hudRoot` when there is one.
+// off until the cargo is loaded). The loading bar and the veil go under `hudRoot` when there
+// is one, and so does a parking bar unless `given` has the HUD's own.
 BuiltCargo BuildCargoRun(engine::GameObject& parent, const CargoPlacement& at,
-                         engine::GameObject* hudRoot);
+                         engine::GameObject* hudRoot, const CargoHud& given = {});
 
 } // namespace brindor::content

@@ -12,7 +12,7 @@
 namespace brindor::content {
 
 void BuildCourse(engine::GameObject& layout, const Course& course, const CourseHud& hud) {
-    CourseBuild build{layout, hud.parkingSprite, hud.parkingBar, {}};
+    CourseBuild build{layout, hud.parkingSprite, hud.parkingBar, {}, hud.root};
     for (const CourseObject& object : course.objects) {
         if (const CourseKind* kind = FindCourseKind(object.kind)) {
             kind->build(build, object.spec);

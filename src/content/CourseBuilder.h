@@ -19,6 +19,7 @@ namespace brindor::content {
 struct CourseHud {
     engine::GameObject* parkingSprite = nullptr;
     engine::Sprite* parkingBar = nullptr;
+    engine::GameObject* root = nullptr; // the HUD, for a kind's own displays
 };
 
 // Builds a course into a mission's layout object: every object by its kind's builder, then

@@ -4,10 +4,7 @@ namespace brindor::content {
 
 const std::vector<CourseKind>& CourseKinds() {
     static const std::vector<CourseKind> kinds = {
-        StandKind(),
-        RingsKind(),
-        BayKind(),
-        WaypointKind(),
+        StandKind(), RingsKind(), BayKind(), WaypointKind(), StopKind(), CargoKind(),
     };
     return kinds;
 }

@@ -34,6 +34,8 @@ struct CourseBuild {
     // every place the player must reach; the course names them "0", "1", ..., tags them
     // "Target" and switches on only the first.
     std::vector<engine::GameObject*> targets;
+    // The HUD's root, for a kind's own displays (null in small test scenes).
+    engine::GameObject* hudRoot = nullptr;
 };
 
 struct CourseKind {
@@ -52,5 +54,7 @@ CourseKind StandKind();
 CourseKind RingsKind();
 CourseKind BayKind();
 CourseKind WaypointKind();
+CourseKind StopKind();
+CourseKind CargoKind();
 
 } // namespace brindor::content

@@ -20,7 +20,7 @@ CourseHud BuildParkingBar(engine::GameObject& hudRoot) {
     bar.fillMethod = engine::FillMethod::Horizontal;
     bar.setFillAmount(0);
     strip.gameObject().SetActive(false);
-    return {&strip.gameObject(), &bar};
+    return {&strip.gameObject(), &bar, &hudRoot};
 }
 
 } // namespace brindor::content

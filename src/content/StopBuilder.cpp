@@ -26,10 +26,11 @@ constexpr glm::vec4 kDestinationColour{0.2f, 0.85f, 0.35f, 1};
 // colliders every step, which costs the frame several times more.
 constexpr float kFigureRadius = 0.3f, kFigureHeight = 1.8f;
 
-// A stop volume facing `heading` at `centre`, with its marker and route target.
+// A stop volume facing `heading` at `centre`; `guide`, under it, gets its marker and route
+// target.
 engine::GameObject& Volume(engine::GameObject& parent, const char* name, glm::vec3 centre,
                            float heading, glm::vec2 size, RouteTarget::Kind kind, const char* icon,
-                           glm::vec4 colour) {
+                           glm::vec4 colour, engine::GameObject*& guide) {
     engine::GameObject& o = parent.scene().CreateObject(name, &parent);
     o.setPosition(centre);
     o.setRotation(engine::Heading(heading));
@@ -37,21 +38,30 @@ engine::GameObject& Volume(engine::GameObject& parent, const char* name, glm::ve
     box.size = {size.x, kVolumeHeight, size.y};
     box.center = {0, 0.5f * kVolumeHeight, 0};
     box.isTrigger = true;
-    auto& target = o.AddComponent<RouteTarget>();
+    guide = &parent.scene().CreateObject("Guide", &o);
+    auto& target = guide->AddComponent<RouteTarget>();
     target.kind = kind;
     target.size = size;
-    auto& marker = o.AddComponent<engine::MinimapMarker>();
+    auto& marker = guide->AddComponent<engine::MinimapMarker>();
     marker.icon = icon;
     marker.colour = colour;
     return o;
 }
 
-// The shelter on the kerb to the right of a volume, facing the road; returns its glow.
-engine::GameObject* Shelter(engine::GameObject& volume, float kerb) {
+// The shelter on the kerb to the right of a volume, facing the road, or only its highlight
+// where the world has a shelter there; returns the highlight.
+engine::GameObject* Shelter(engine::GameObject& volume, float kerb, bool build) {
     const glm::vec3 at = volume.TransformPoint({kerb + 1.0f, 0, 0});
     const glm::quat facingRoad = volume.rotation() * engine::Heading(90);
     engine::GameObject& shelter =
         volume.scene().Spawn(world::StopShelterPrefab(), at, facingRoad, &volume);
+    if (!build) {
+        for (engine::GameObject* part : shelter.children()) {
+            if (part->name() != world::PropParts::kEffect) {
+                part->SetActive(false);
+            }
+        }
+    }
     return shelter.FindChild(world::PropParts::kEffect);
 }
 
@@ -62,19 +72,21 @@ BuiltStop BuildSingleStop(engine::GameObject& parent, const StopPlacement& at) {
     engine::Scene& scene = parent.scene();
     engine::GameObject& stop = scene.CreateObject("Single Stop", &parent);
 
-    engine::GameObject& pickUp = Volume(stop, "PickUpPoint", at.pickUp, at.pickUpHeading, at.size,
-                                        RouteTarget::Kind::Stop, "stop", kPickUpColour);
+    engine::GameObject& pickUp =
+        Volume(stop, "PickUpPoint", at.pickUp, at.pickUpHeading, at.size, RouteTarget::Kind::Stop,
+               "stop", kPickUpColour, built.pickUpGuide);
     built.pickUp = &pickUp.AddComponent<PickUpPointScript>();
-    built.pickUp->EffectOfPickUp = Shelter(pickUp, at.kerb);
+    built.pickUp->EffectOfPickUp = Shelter(pickUp, at.kerb, at.pickUpShelter);
 
-    engine::GameObject& destination =
-        Volume(stop, "DestinationPoint", at.destination, at.destinationHeading, at.size,
-               RouteTarget::Kind::Destination, "destination", kDestinationColour);
+    engine::GameObject& destination = Volume(
+        stop, "DestinationPoint", at.destination, at.destinationHeading, at.size,
+        RouteTarget::Kind::Destination, "destination", kDestinationColour, built.destinationGuide);
     built.destination = &destination.AddComponent<DestinationPointScript>();
-    built.destination->EffectOnDestination = Shelter(destination, at.kerb);
+    built.destination->EffectOnDestination =
+        Shelter(destination, at.destinationKerb, at.destinationShelter);
     // The alighting passengers walk past the shelter along the pavement.
     engine::GameObject& follow = scene.CreateObject("FollowPoint", &stop);
-    follow.setPosition(destination.TransformPoint({at.kerb, 0, -14}));
+    follow.setPosition(destination.TransformPoint({at.destinationKerb, 0, -14}));
     built.destination->FollowPoint = &follow;
     built.followPoint = &follow;
     destination.SetActive(false);

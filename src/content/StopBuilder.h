@@ -23,9 +23,14 @@ struct StopPlacement {
     float pickUpHeading = 0;
     glm::vec3 destination{0};
     float destinationHeading = 0;
-    glm::vec2 size{4.6f, 16.0f}; // each volume: across the lane, along it
-    float kerb = 4.5f;           // from a volume's middle to the waiting figures
-    int firstLook = 0;           // the figures' clothes, in turn from this one
+    glm::vec2 size{4.6f, 16.0f};  // each volume: across the lane, along it
+    float kerb = 4.5f;            // from the pick-up's middle to the waiting figures
+    float destinationKerb = 4.5f; // from the destination's middle to the pavement
+    int firstLook = 0;            // the figures' clothes, in turn from this one
+    // A shelter of the stop's own at each end (off where the world has one already; the
+    // highlight is built either way).
+    bool pickUpShelter = true;
+    bool destinationShelter = true;
 };
 
 // The objects of a built stop.
@@ -35,12 +40,17 @@ struct BuiltStop {
     Passengers* group = nullptr;
     std::array<engine::GameObject*, 5> figures{};
     engine::GameObject* followPoint = nullptr;
+    // The places the guidance leads to: each volume's route target and minimap marker, on an
+    // object of its own under the volume (it has no volume itself, so reaching it is the
+    // stop's business, not the guidance's).
+    engine::GameObject* pickUpGuide = nullptr;
+    engine::GameObject* destinationGuide = nullptr;
 };
 
 // Builds a single stop under `parent`: the pick-up volume with its shelter, highlight,
-// minimap marker and route target; five passengers waiting in front of the shelter; the
-// destination volume (switched off until the passengers board) with its shelter, the point
-// they walk off to, its marker and route target.
+// minimap marker and route target (on its guide); five passengers waiting in front of the shelter;
+// the destination volume (switched off until the passengers board) with its shelter, the point they
+// walk off to, its marker and route target.
 BuiltStop BuildSingleStop(engine::GameObject& parent, const StopPlacement& at);
 
 } // namespace brindor::content

@@ -10,6 +10,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Tween.h"
 #include "stops/BusHold.h"
+#include "stops/Guidance.h"
 #include "stops/StopTags.h"
 
 namespace brindor {
@@ -129,6 +130,9 @@ void CargoLoading::CompleteLoading() {
     loadingDone_ = true;
     SetActive(LoadingSprite, false);
     SetActive(LoadingPlace, false);
+    if (LoadingPlace) {
+        MoveGuidanceOnFrom(*LoadingPlace);
+    }
     SetActive(EffectOfUnLoading, true);
     SetActive(UnLoadingPlace, true);
     if (BusLid) {

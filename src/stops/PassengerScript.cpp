@@ -9,6 +9,7 @@
 #include "platform/ui/Tween.h"
 #include "stops/BusHold.h"
 #include "stops/DestinationPointScript.h"
+#include "stops/Guidance.h"
 #include "stops/Passengers.h"
 #include "stops/PickUpPointScript.h"
 #include "stops/StopTags.h"
@@ -158,6 +159,7 @@ void PassengerScript::Delay() {
     }
     if (pickupPointScript) {
         pickupPointScript->gameObject().SetActive(false);
+        MoveGuidanceOnFrom(pickupPointScript->gameObject());
     }
     if (destinationPointScript) {
         passengerPoint = destinationPointScript->FollowPoint;

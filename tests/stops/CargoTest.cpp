@@ -99,8 +99,8 @@ TEST(Cargo, TheLoadingTimelineFromParkingToTheDropOff) {
     EXPECT_TRUE(c.f.ControlsShown());
     EXPECT_TRUE(c.f.MinimapShown());
     EXPECT_FALSE(c.f.Frozen());
-    EXPECT_FALSE(c.built.loadingBay->GetComponent<engine::MinimapMarker>()->visible());
-    EXPECT_TRUE(c.built.dropOffBay->GetComponent<engine::MinimapMarker>()->visible());
+    EXPECT_FALSE(engine::MinimapMarker::FindOn(*c.built.loadingBay)->visible());
+    EXPECT_TRUE(engine::MinimapMarker::FindOn(*c.built.dropOffBay)->visible());
     c.f.Frames(2);
     EXPECT_EQ(c.TimeScale(), 0.5f);
     EXPECT_EQ(c.f.general->AlertOrCautionLabel->text, "Move to Drop Point and Deliver Cargo!");

@@ -1,0 +1,70 @@
+// "cargo": the cargo missions' run: park in the loading bay at the port, the forklift loads
+// the cargo bus, then park in the drop-off bay in the city to win.
+//   {"kind": "cargo", "loading": {<place>}, "dropOff": {<place>}, "size": [5.2, 17]}
+// Each place is a bay's middle with the heading the parked bus faces.
+#include "content/CargoBuilder.h"
+#include "content/CourseParts.h"
+#include "content/CoursePlace.h"
+#include "content/world/JsonFields.h"
+#include "platform/scene/GameObject.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+namespace brindor::content {
+
+namespace {
+
+std::optional<CoursePlace> ReadBayPlace(world::FieldReader& in, const char* field,
+                                        const CourseLoadContext& context) {
+    if (!in.Has(field)) {
+        in.Fail(field, "is missing: give the bay's place there.");
+        return std::nullopt;
+    }
+    const nlohmann::json& value = in.Raw(field);
+    if (!value.is_object()) {
+        in.Fail(field, "must be a place in braces, for example {\"spawn\": 3, \"along\": 40}.");
+        return std::nullopt;
+    }
+    world::FieldReader part(value, in.file(), in.object() + ", " + field);
+    auto place = ReadPlace(part, context);
+    if (!part.ok()) {
+        in.Adopt(part);
+        return std::nullopt;
+    }
+    return place;
+}
+
+} // namespace
+
+CourseKind CargoKind() {
+    return {"cargo",
+            [](world::FieldReader& in, const CourseLoadContext& context) -> std::any {
+                CargoPlacement s;
+                const auto loading = ReadBayPlace(in, "loading", context);
+                const auto dropOff = in.ok() ? ReadBayPlace(in, "dropOff", context) : std::nullopt;
+                if (loading) {
+                    s.loading = loading->at;
+                    s.loadingHeading = loading->heading;
+                }
+                if (dropOff) {
+                    s.dropOff = dropOff->at;
+                    s.dropOffHeading = dropOff->heading;
+                }
+                if (in.ok()) {
+                    s.bay = ReadStandingArea(in, s.bay);
+                }
+                return s;
+            },
+            [](CourseBuild& build, const std::any& spec) {
+                const auto& s = std::any_cast<const CargoPlacement&>(spec);
+                CargoHud hud;
+                hud.parkingSprite = build.parkingSprite;
+                hud.parkingBar = build.parkingBar;
+                const BuiltCargo cargo = BuildCargoRun(build.layout, s, build.hudRoot, hud);
+                build.targets.push_back(cargo.loadingGuide);
+                build.targets.push_back(cargo.dropOffGuide);
+            }};
+}
+
+} // namespace brindor::content

@@ -1,0 +1,121 @@
+// "stop": a single passenger stop. Five passengers wait at the pick-up; the bus stands still
+// there while they walk to its door and board, then takes them (by the places in "via", if
+// any: a tour of the city the guidance leads through) to the destination, where they step
+// out one by one and the last wins the mission.
+//   {"kind": "stop", "pickUp": {<place>}, "via": [{<place>}, ...], "destination": {<place>},
+//    "shelters": [true, true], "kerb": 4.5, "destinationKerb": 4.5, "looks": 0}
+// Each place is a spot in the lane with the heading the bus stands at; the figures wait on the
+// pavement "kerb" metres to its right (and walk off "destinationKerb" metres to the right of
+// the destination). "shelters" says whether the stop builds its own shelter at the pick-up
+// and at the destination (false where the world has one there already).
+#include "content/CourseParts.h"
+#include "content/CoursePlace.h"
+#include "content/StopBuilder.h"
+#include "content/world/JsonFields.h"
+#include "platform/scene/GameObject.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+namespace brindor::content {
+
+namespace {
+
+constexpr glm::vec4 kViaColour{0.3f, 0.75f, 1.0f, 1};
+constexpr glm::vec2 kViaSize{12, 8};
+constexpr float kViaHeight = 6;
+
+struct StopSpec {
+    StopPlacement at;
+    std::vector<CoursePlace> via;
+};
+
+// A place given as an object of its own under `field`.
+std::optional<CoursePlace> ReadNestedPlace(world::FieldReader& in, const char* field,
+                                           const nlohmann::json& value,
+                                           const CourseLoadContext& context) {
+    world::FieldReader part(value, in.file(), in.object() + ", " + field);
+    auto place = ReadPlace(part, context);
+    if (!part.ok()) {
+        in.Adopt(part);
+        return std::nullopt;
+    }
+    return place;
+}
+
+std::optional<CoursePlace> ReadPlaceField(world::FieldReader& in, const char* field,
+                                          const CourseLoadContext& context) {
+    if (!in.Has(field)) {
+        in.Fail(field, "is missing: give the stop's place there.");
+        return std::nullopt;
+    }
+    const nlohmann::json& value = in.Raw(field);
+    if (!value.is_object()) {
+        in.Fail(field, "must be a place in braces, for example {\"spawn\": 3, \"along\": 40}.");
+        return std::nullopt;
+    }
+    return ReadNestedPlace(in, field, value, context);
+}
+
+} // namespace
+
+CourseKind StopKind() {
+    return {"stop",
+            [](world::FieldReader& in, const CourseLoadContext& context) -> std::any {
+                StopSpec s;
+                const auto pickUp = ReadPlaceField(in, "pickUp", context);
+                const auto destination =
+                    in.ok() ? ReadPlaceField(in, "destination", context) : std::nullopt;
+                if (pickUp) {
+                    s.at.pickUp = pickUp->at;
+                    s.at.pickUpHeading = pickUp->heading;
+                }
+                if (destination) {
+                    s.at.destination = destination->at;
+                    s.at.destinationHeading = destination->heading;
+                }
+                s.at.kerb = in.Number("kerb", s.at.kerb, 2.5f, 12);
+                s.at.destinationKerb = in.Number("destinationKerb", s.at.destinationKerb, 2.5f, 12);
+                if (in.ok() && in.Has("via")) {
+                    const nlohmann::json& list = in.Raw("via");
+                    if (!list.is_array()) {
+                        in.Fail("via", "must be a list of places in brackets.");
+                    }
+                    for (std::size_t i = 0; in.ok() && list.is_array() && i < list.size(); ++i) {
+                        const std::string field = "via[" + std::to_string(i) + "]";
+                        if (auto p = ReadNestedPlace(in, field.c_str(), list[i], context)) {
+                            s.via.push_back(*p);
+                        }
+                    }
+                }
+                if (in.ok() && in.Has("shelters")) {
+                    const nlohmann::json& flags = in.Raw("shelters");
+                    if (!flags.is_array() || flags.size() != 2 || !flags[0].is_boolean() ||
+                        !flags[1].is_boolean()) {
+                        in.Fail("shelters", "must be two of true or false, for the pick-up and "
+                                            "the destination.");
+                    } else {
+                        s.at.pickUpShelter = flags[0].get<bool>();
+                        s.at.destinationShelter = flags[1].get<bool>();
+                    }
+                }
+                s.at.firstLook = in.Whole("looks", 0, 0, 7);
+                return s;
+            },
+            [](CourseBuild& build, const std::any& spec) {
+                const auto& s = std::any_cast<const StopSpec&>(spec);
+                const BuiltStop stop = BuildSingleStop(build.layout, s.at);
+                // Guidance: the pick-up, the tour's places, the destination. The stop moves
+                // it on from the pick-up when its passengers are aboard.
+                build.targets.push_back(stop.pickUpGuide);
+                for (const CoursePlace& p : s.via) {
+                    engine::GameObject& point = PlaceInLayout(build, "Tour Point", p);
+                    AddVolume(point, {kViaSize.x, kViaHeight, kViaSize.y});
+                    AddRouteTarget(build, point, RouteTarget::Kind::Waypoint, kViaSize, "target",
+                                   kViaColour);
+                }
+                build.targets.push_back(stop.destinationGuide);
+            }};
+}
+
+} // namespace brindor::content
