@@ -8,41 +8,15 @@
 #include "content/world/JsonFields.h"
 #include "platform/scene/GameObject.h"
 
-#include <nlohmann/json.hpp>
-#include <optional>
-
 namespace brindor::content {
-
-namespace {
-
-std::optional<CoursePlace> ReadBayPlace(world::FieldReader& in, const char* field,
-                                        const CourseLoadContext& context) {
-    if (!in.Has(field)) {
-        in.Fail(field, "is missing: give the bay's place there.");
-        return std::nullopt;
-    }
-    const nlohmann::json& value = in.Raw(field);
-    if (!value.is_object()) {
-        in.Fail(field, "must be a place in braces, for example {\"spawn\": 3, \"along\": 40}.");
-        return std::nullopt;
-    }
-    world::FieldReader part(value, in.file(), in.object() + ", " + field);
-    auto place = ReadPlace(part, context);
-    if (!part.ok()) {
-        in.Adopt(part);
-        return std::nullopt;
-    }
-    return place;
-}
-
-} // namespace
 
 CourseKind CargoKind() {
     return {"cargo",
             [](world::FieldReader& in, const CourseLoadContext& context) -> std::any {
                 CargoPlacement s;
-                const auto loading = ReadBayPlace(in, "loading", context);
-                const auto dropOff = in.ok() ? ReadBayPlace(in, "dropOff", context) : std::nullopt;
+                const auto loading = ReadPlaceField(in, "loading", context);
+                const auto dropOff =
+                    in.ok() ? ReadPlaceField(in, "dropOff", context) : std::nullopt;
                 if (loading) {
                     s.loading = loading->at;
                     s.loadingHeading = loading->heading;

@@ -30,33 +30,6 @@ struct StopSpec {
     std::vector<CoursePlace> via;
 };
 
-// A place given as an object of its own under `field`.
-std::optional<CoursePlace> ReadNestedPlace(world::FieldReader& in, const char* field,
-                                           const nlohmann::json& value,
-                                           const CourseLoadContext& context) {
-    world::FieldReader part(value, in.file(), in.object() + ", " + field);
-    auto place = ReadPlace(part, context);
-    if (!part.ok()) {
-        in.Adopt(part);
-        return std::nullopt;
-    }
-    return place;
-}
-
-std::optional<CoursePlace> ReadPlaceField(world::FieldReader& in, const char* field,
-                                          const CourseLoadContext& context) {
-    if (!in.Has(field)) {
-        in.Fail(field, "is missing: give the stop's place there.");
-        return std::nullopt;
-    }
-    const nlohmann::json& value = in.Raw(field);
-    if (!value.is_object()) {
-        in.Fail(field, "must be a place in braces, for example {\"spawn\": 3, \"along\": 40}.");
-        return std::nullopt;
-    }
-    return ReadNestedPlace(in, field, value, context);
-}
-
 } // namespace
 
 CourseKind StopKind() {
@@ -83,7 +56,7 @@ CourseKind StopKind() {
                     }
                     for (std::size_t i = 0; in.ok() && list.is_array() && i < list.size(); ++i) {
                         const std::string field = "via[" + std::to_string(i) + "]";
-                        if (auto p = ReadNestedPlace(in, field.c_str(), list[i], context)) {
+                        if (auto p = ReadPlaceObject(in, field, list[i], context)) {
                             s.via.push_back(*p);
                         }
                     }

@@ -132,4 +132,30 @@ std::optional<CoursePlace> ReadPlace(world::FieldReader& in, const CourseLoadCon
     return CoursePlace{{p.x, 0, p.y}, heading};
 }
 
+std::optional<CoursePlace> ReadPlaceObject(world::FieldReader& in, const std::string& label,
+                                           const nlohmann::json& value,
+                                           const CourseLoadContext& context) {
+    if (!value.is_object()) {
+        in.Fail(label.c_str(),
+                "must be a place in braces, for example {\"spawn\": 3, \"along\": 40}.");
+        return std::nullopt;
+    }
+    world::FieldReader part(value, in.file(), in.object() + ", " + label);
+    auto place = ReadPlace(part, context);
+    if (!part.ok()) {
+        in.Adopt(part);
+        return std::nullopt;
+    }
+    return place;
+}
+
+std::optional<CoursePlace> ReadPlaceField(world::FieldReader& in, const char* field,
+                                          const CourseLoadContext& context) {
+    if (!in.Has(field)) {
+        in.Fail(field, "is missing: give its place there.");
+        return std::nullopt;
+    }
+    return ReadPlaceObject(in, field, in.Raw(field), context);
+}
+
 } // namespace brindor::content

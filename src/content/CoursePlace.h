@@ -11,7 +11,9 @@
 
 #include "content/CourseData.h"
 
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <string>
 
 namespace brindor::world {
 class FieldReader;
@@ -21,6 +23,14 @@ namespace brindor::content {
 
 // The place the reader's fields give, or nothing (with the problem recorded on the reader).
 std::optional<CoursePlace> ReadPlace(world::FieldReader& in, const CourseLoadContext& context);
+
+// A place written as an object of its own: `value` (named `label` in messages, e.g. "via[1]"),
+// or the required field `field` of the reader's object. A problem is recorded on `in`.
+std::optional<CoursePlace> ReadPlaceObject(world::FieldReader& in, const std::string& label,
+                                           const nlohmann::json& value,
+                                           const CourseLoadContext& context);
+std::optional<CoursePlace> ReadPlaceField(world::FieldReader& in, const char* field,
+                                          const CourseLoadContext& context);
 
 // The way an object of heading h faces on the ground (x east, z south), and back.
 glm::vec2 FacingOf(float headingDegrees);

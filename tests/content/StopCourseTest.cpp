@@ -59,7 +59,10 @@ TEST(StopCourse, TheGuidanceLeadsToThePickUpThroughTheTourToTheDestination) {
     ASSERT_TRUE(f.FramesUntil([&] { return guidance->activeTarget == guidance->allTargets[2]; }, 40,
                               [&] { f.Drive(0.5f); }));
     EXPECT_EQ(CurrentKind(f), int(RouteTarget::Kind::Destination));
-    ASSERT_TRUE(f.DriveToAndStop(290));
+    // Brake to a stand past the tour place, then on to the destination at a crawl.
+    f.Drive(0, 1);
+    ASSERT_TRUE(f.FramesUntil([] { return brindor::BusScript::speed < 0.05f; }, 20));
+    ASSERT_LT(f.along(), 330 - 16);
     ASSERT_TRUE(f.DriveToAndStop(330 - 6, 0.3f));
     ASSERT_TRUE(f.FramesUntil([] { return General::_gameComplete; }, 13));
 }
