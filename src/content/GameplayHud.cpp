@@ -26,7 +26,7 @@ GameplayHud BuildGameplayHud(engine::Scene& scene, General& general) {
     fadeTween.duration = 0.5f; // forward fades the screen out, backward back in
     general.fadeSprite = &fade.gameObject();
     hud::BuildObjectivePanel(root, general);
-    hud::BuildServicePanel(root, general);
+    hud::BuildRefuelRepairPanel(root, general);
     hud::BuildPausePanel(root, general);
     hud::BuildCompletePanel(root, general);
     hud::BuildOverPanel(root, general);

@@ -17,7 +17,7 @@ void BuildPausePanel(engine::GameObject& root, General& g);
 void BuildCompletePanel(engine::GameObject& root, General& g);
 void BuildOverPanel(engine::GameObject& root, General& g);
 // The refuel and repair panel with its sections.
-void BuildServicePanel(engine::GameObject& root, General& g);
+void BuildRefuelRepairPanel(engine::GameObject& root, General& g);
 // The HUD's own sounds: end jingles, alarms, level music.
 void BuildHudAudio(engine::GameObject& root, General& g);
 

@@ -2,7 +2,7 @@
 // sections has its own veil and card, so the panel can stay "shown" after a repair (the
 // repair path hides only its sections) without covering the HUD.
 #include "content/HudParts.h"
-#include "content/HudServiceInfo.h"
+#include "content/HudRefuelRepairInfo.h"
 #include "content/HudWidgets.h"
 #include "platform/input/DefaultButton.h"
 
@@ -24,10 +24,10 @@ engine::GameObject& Section(engine::GameObject& panel, const char* name, engine:
 }
 
 // The coins line and the reason a paid choice is missing, between the offer and the buttons.
-void AddInfo(engine::GameObject& section, engine::GameObject& card, HudServiceInfo::Service service,
-             int price) {
-    auto& info = section.AddComponent<HudServiceInfo>();
-    info.service = service;
+void AddInfo(engine::GameObject& section, engine::GameObject& card,
+             HudRefuelRepairInfo::Offer offer, int price) {
+    auto& info = section.AddComponent<HudRefuelRepairInfo>();
+    info.offer = offer;
     info.price = price;
     info.reason =
         &Text(card, "Reason", {{0.5f, 0}, {0, 142}, {520, 56}}, "", font::kCaption, colour::kAmber);
@@ -38,7 +38,7 @@ void AddInfo(engine::GameObject& section, engine::GameObject& card, HudServiceIn
 
 } // namespace
 
-void BuildServicePanel(engine::GameObject& root, General& g) {
+void BuildRefuelRepairPanel(engine::GameObject& root, General& g) {
     engine::GameObject& panel = Group(root, "BusRepairOrFillPanel");
     g.BusRepairOrFillPanel = &FadePanel(panel);
 
@@ -47,7 +47,7 @@ void BuildServicePanel(engine::GameObject& root, General& g) {
         engine::GameObject& card = Card(section, kCardSize, "REFUEL", colour::kAmber);
         Text(card, "Offer", {{0.5f, 0}, {0, 86}, {520, 50}}, "Fill 25 litres for 1000 coins",
              font::kBody);
-        AddInfo(section, card, HudServiceInfo::Service::Refuel, General::kRefuelPrice);
+        AddInfo(section, card, HudRefuelRepairInfo::Offer::Refuel, General::kRefuelPrice);
         engine::Button& fill = Press(
             card, "FillFuelWithCashButton", {{0, 1}, {48, -32}, kChoiceButton}, "REFUEL",
             "FillFuelButton", [&g] { g.FillFuelButton(); }, colour::kPositive);
@@ -62,7 +62,7 @@ void BuildServicePanel(engine::GameObject& root, General& g) {
         engine::GameObject& card = Card(section, kCardSize, "BUS WRECKED", colour::kRed);
         Text(card, "Offer", {{0.5f, 0}, {0, 86}, {520, 50}}, "Repair your bus for 1000 coins",
              font::kBody);
-        AddInfo(section, card, HudServiceInfo::Service::Repair, General::kRepairPrice);
+        AddInfo(section, card, HudRefuelRepairInfo::Offer::Repair, General::kRepairPrice);
         section.AddComponent<engine::DefaultButton>().choices = {&Press(
             card, "RepairBusButton", {{0, 1}, {48, -32}, kChoiceButton}, "REPAIR",
             "RepairBusButton", [&g] { g.RepairBusButton(); }, colour::kPositive)};

@@ -1,4 +1,4 @@
-#include "content/HudServiceInfo.h"
+#include "content/HudRefuelRepairInfo.h"
 
 #include "platform/scene/GameObject.h"
 #include "platform/store/Progress.h"
@@ -19,7 +19,7 @@ void SetText(engine::Label* label, const std::string& text) {
 
 } // namespace
 
-void HudServiceInfo::OnFrame() {
+void HudRefuelRepairInfo::OnFrame() {
     auto& store = engine::Progress();
     const int coins = store.GetInt(keys::CASH);
     SetText(cash, "You have " + std::to_string(coins) + " coins");
@@ -32,7 +32,7 @@ void HudServiceInfo::OnFrame() {
         return;
     }
     const std::string need = "Not enough coins: " + std::to_string(price) + " needed. ";
-    if (service == Service::Repair) {
+    if (offer == Offer::Repair) {
         SetText(reason, need + "Give up to end this mission; finished missions earn coins.");
     } else if (store.GetFloat(keys::FUEL) <= 0) {
         SetText(reason, need + "The tank is empty: close to end this mission; finished missions "

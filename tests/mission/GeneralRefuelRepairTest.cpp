@@ -19,7 +19,7 @@ bool Up(const engine::Tween* panel) {
 
 } // namespace
 
-TEST(GeneralService, AWreckOpensTheDamagePanelAndACashRepairTakesFiveSecondsInTheGarage) {
+TEST(GeneralRefuelRepair, AWreckOpensTheDamagePanelAndACashRepairTakesFiveSecondsInTheGarage) {
     test::Setup s;
     s.level = 9;
     s.selectedBus = 2;
@@ -70,7 +70,7 @@ TEST(GeneralService, AWreckOpensTheDamagePanelAndACashRepairTakesFiveSecondsInTh
     EXPECT_LT(t.g().gamePlayTimer, timer) << "driving again";
 }
 
-TEST(GeneralService, TheDamagedModelFollowsTheGarageBusAndTheCargoMissions) {
+TEST(GeneralRefuelRepair, TheDamagedModelFollowsTheGarageBusAndTheCargoMissions) {
     struct Case {
         int bus, mission, model; // -1: none
     };
@@ -86,7 +86,7 @@ TEST(GeneralService, TheDamagedModelFollowsTheGarageBusAndTheCargoMissions) {
     }
 }
 
-TEST(GeneralService, DecliningARepairOrRefuelLosesTheMissionWithItsReason) {
+TEST(GeneralRefuelRepair, DecliningARepairOrRefuelLosesTheMissionWithItsReason) {
     struct Case {
         bool wreck;
         const char* decline;
@@ -127,7 +127,7 @@ TEST(GeneralService, DecliningARepairOrRefuelLosesTheMissionWithItsReason) {
     }
 }
 
-TEST(GeneralService, AnEmptyTankOpensTheRefuelPanelAndACashRefuelAddsAQuarterTank) {
+TEST(GeneralRefuelRepair, AnEmptyTankOpensTheRefuelPanelAndACashRefuelAddsAQuarterTank) {
     test::Setup s;
     s.level = 12;
     MissionScene t(s);
@@ -156,7 +156,7 @@ TEST(GeneralService, AnEmptyTankOpensTheRefuelPanelAndACashRefuelAddsAQuarterTan
     EXPECT_TRUE(t.g().fuelBarBlink->isPlaying()) << "a quarter tank is still low";
 }
 
-TEST(GeneralService, TheFuelGaugeOpensTheRefuelSectionAndARefuelIsNotCapped) {
+TEST(GeneralRefuelRepair, TheFuelGaugeOpensTheRefuelSectionAndARefuelIsNotCapped) {
     test::Setup s;
     s.level = 20;
     s.fuel = 0.9f;
@@ -188,7 +188,7 @@ TEST(GeneralService, TheFuelGaugeOpensTheRefuelSectionAndARefuelIsNotCapped) {
     EXPECT_FALSE(t.g().gamePlay);
 }
 
-TEST(GeneralService, TooLittleCashRefusesWithANoticeAndSpendsNothing) {
+TEST(GeneralRefuelRepair, TooLittleCashRefusesWithANoticeAndSpendsNothing) {
     struct Case {
         bool wreck;
         const char* buy;
@@ -229,7 +229,7 @@ TEST(GeneralService, TooLittleCashRefusesWithANoticeAndSpendsNothing) {
     }
 }
 
-TEST(GeneralService, TheFreeHooksRefuelAndRepairWithoutCash) {
+TEST(GeneralRefuelRepair, TheFreeHooksRefuelAndRepairWithoutCash) {
     test::Setup s;
     s.level = 12;
     s.cash = 0;
@@ -256,7 +256,7 @@ TEST(GeneralService, TheFreeHooksRefuelAndRepairWithoutCash) {
 // A panel that was up when the mission ended (a wrecked or dry bus coasting into water or
 // onto the stand) offers nothing more: its buttons neither charge nor start a second end
 // screen, and no driving comes back under the end screen.
-TEST(GeneralService, APanelUpWhenAnOutcomeArrivesCannotChargeOrEndTheMissionAgain) {
+TEST(GeneralRefuelRepair, APanelUpWhenAnOutcomeArrivesCannotChargeOrEndTheMissionAgain) {
     struct Case {
         bool wreck;
         bool won;
