@@ -17,7 +17,7 @@ namespace brindor {
 
 // The hub of a mission in progress: the HUD, the countdown, the fuel and damage watch, the
 // outcome flags every route object reports through, the driving-control buttons, the end
-// screens and the refuel and repair service. One per gameplay scene; the scene builder fills
+// screens and the refuel and repair panel. One per gameplay scene; the scene builder fills
 // its references.
 //
 // Conventions: a "panel" field is the panel's show tween (shown = played forward, hidden =
@@ -224,17 +224,18 @@ public:
     static constexpr float kWarningLevel = 0.4f;
 
 private:
-    // Steps of the frame sequence.
-    void ShowSpeed();                            // step 1
-    void RunCountdown();                         // step 5
-    void WatchFuel();                            // step 6
-    void WatchHealth();                          // step 7
-    void CheckWreckAndEmptyTank();               // steps 8 and 9
-    void ApplyControlLayout();                   // step 4
-    void UpdateLampsAndHorn();                   // step 11
-    void RepairProgress();                       // step 10
-    void ApplyGrantedRefuel();                   // step 12
-    void ConsumeOutcomes();                      // steps 13 and 14
+    // The steps of OnFrame, in the order it takes them (after the speed readout it also sets
+    // the play flag once the objective is up, and applies the sound setting).
+    void ShowSpeed();                            // the speed readout
+    void ApplyControlLayout();                   // the steering controls of the chosen control mode
+    void RunCountdown();                         // the countdown, and time up ends the mission
+    void WatchFuel();                            // the fuel bar, its alarm and the low-fuel warning
+    void WatchHealth();                          // the damage bar, its alarm and the damage warning
+    void CheckWreckAndEmptyTank();               // a wrecked bus or an empty tank opens its panel
+    void RepairProgress();                       // the five-second workshop repair
+    void UpdateLampsAndHorn();                   // the lamp, indicator and horn buttons
+    void ApplyGrantedRefuel();                   // a refuel a video granted
+    void ConsumeOutcomes();                      // the won and lost flags end the mission once
     engine::Sequence Announce(const char* text); // one frame's wait, then the voice
 
     void OpenRefuelSection();
