@@ -14,11 +14,14 @@ function(brindor_library name)
     endif()
 endfunction()
 
-# brindor_test(name [TEST_PREFIX prefix] DEPS targets...): one GoogleTest program from every .cpp
-# in the calling folder. TEST_PREFIX goes in front of every test's CTest name (so that
-# `ctest -R prefix` selects the folder's tests).
+# brindor_test(name [TEST_PREFIX prefix] [REALTIME | REALTIME_TESTS filter] DEPS targets...): one
+# GoogleTest program from every .cpp in the calling folder. TEST_PREFIX goes in front of every
+# test's CTest name (so that `ctest -R prefix` selects the folder's tests). Tests that wait on
+# real time (all of the program's with REALTIME, those the GoogleTest filter names with
+# REALTIME_TESTS) carry the CTest label `realtime`: `ctest -L realtime` runs them alone,
+# `ctest -LE realtime` the rest.
 function(brindor_test name)
-    cmake_parse_arguments(ARG "" "TEST_PREFIX" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "REALTIME" "TEST_PREFIX;REALTIME_TESTS" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(NOT sources)
         message(STATUS "${name}: no test sources yet")
@@ -30,7 +33,16 @@ function(brindor_test name)
     if(ARG_TEST_PREFIX)
         set(prefix TEST_PREFIX ${ARG_TEST_PREFIX})
     endif()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 ${prefix})
+    if(ARG_REALTIME)
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 ${prefix} PROPERTIES LABELS realtime)
+    elseif(ARG_REALTIME_TESTS)
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 ${prefix}
+            TEST_FILTER "-${ARG_REALTIME_TESTS}")
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 ${prefix}
+            TEST_FILTER "${ARG_REALTIME_TESTS}" PROPERTIES LABELS realtime)
+    else()
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 ${prefix})
+    endif()
 endfunction()
 
 # Adds every subfolder that has its own CMakeLists.txt.

@@ -1,3 +1,4 @@
+#include "../support/TestSeed.h"
 #include "CrashHarness.h"
 #include "MenuFixture.h"
 
@@ -48,7 +49,7 @@ void ExpectWholeOrNone(const Saved& s, bool mustHaveBought) {
 }
 
 TEST(PurchaseDurability, KilledAnyMomentAroundThePurchaseLeavesCashAndBusTogether) {
-    const unsigned seed = std::random_device{}();
+    const unsigned seed = test::TestSeed();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> delayUs(0, 4000);

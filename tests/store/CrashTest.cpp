@@ -1,3 +1,4 @@
+#include "../support/TestSeed.h"
 #include "CrashHarness.h"
 #include "StoreTestSupport.h"
 #include "platform/store/ProgressStore.h"
@@ -34,7 +35,7 @@ int CheckFileHoldsOneWholeFrame(const fs::path& file) {
 }
 
 TEST_F(StoreTest, WriterKilledAtRandomMomentsLeavesAWholeFrameNoOlderThanItsLastReport) {
-    const unsigned seed = std::random_device{}();
+    const unsigned seed = test::TestSeed();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> delayUs(0, 15000);
