@@ -4,6 +4,35 @@ namespace engine {
 
 using namespace physics_detail;
 
+// A static collider's or trigger's object whose transform stamp changed: the record takes its
+// new placement, or `reshape` the collider when its scale changed.
+void PhysicsWorld::Impl::FollowWatched(Watch& w, std::vector<Collider*>& reshape) {
+    const GameObject& o = *w.object;
+    const Pose p =
+        o.parent() ? WorldPose(o) : Pose{o.localPosition(), o.localRotation(), o.localScale()};
+    if (p == w.objectPose) {
+        return;
+    }
+    w.objectPose = p;
+    Record& r = *w.record;
+    Collider& c = *r.colliders[0];
+    const Pose placed{Apply(p, c.center), p.rotation, glm::abs(p.scale)};
+    if (placed.scale != r.pose.scale) {
+        reshape.push_back(&c);
+        return;
+    }
+    r.pose = placed;
+    r.object->setWorldTransform(ToBt(placed));
+    r.object->setInterpolationWorldTransform(ToBt(placed));
+    if (r.object->getActivationState() == ISLAND_SLEEPING) {
+        world.updateSingleAabb(r.object.get());
+    }
+    if (r.ray != RayGrid::kNone) {
+        rays.Update(r.ray);
+        followed.push_back(&r);
+    }
+}
+
 // Statics, triggers and kinematic bodies take their objects' placement; dynamic bodies
 // whose object the game moved jump there; settings changes and drag apply.
 void PhysicsWorld::Impl::FollowObjects(float dt) {
@@ -11,35 +40,11 @@ void PhysicsWorld::Impl::FollowObjects(float dt) {
     // Colliders of one object's children mostly follow each other in the list.
     transform_stamps::LatestInOrder latest;
     for (Watch& w : watches) {
-        const GameObject& o = *w.object;
         // Most followed colliders never move: skip them without working out their pose.
         const std::uint64_t stamp = latest(w.slot);
-        if (stamp == w.stamp) {
-            continue;
-        }
-        w.stamp = stamp;
-        const Pose p =
-            o.parent() ? WorldPose(o) : Pose{o.localPosition(), o.localRotation(), o.localScale()};
-        if (p == w.objectPose) {
-            continue;
-        }
-        w.objectPose = p;
-        Record& r = *w.record;
-        Collider& c = *r.colliders[0];
-        const Pose placed{Apply(p, c.center), p.rotation, glm::abs(p.scale)};
-        if (placed.scale != r.pose.scale) {
-            reshape.push_back(&c);
-            continue;
-        }
-        r.pose = placed;
-        r.object->setWorldTransform(ToBt(placed));
-        r.object->setInterpolationWorldTransform(ToBt(placed));
-        if (r.object->getActivationState() == ISLAND_SLEEPING) {
-            world.updateSingleAabb(r.object.get());
-        }
-        if (r.ray != RayGrid::kNone) {
-            rays.Update(r.ray);
-            followed.push_back(&r);
+        if (stamp != w.stamp) {
+            w.stamp = stamp;
+            FollowWatched(w, reshape);
         }
     }
     for (Collider* c : reshape) {

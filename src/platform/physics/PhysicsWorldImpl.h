@@ -255,6 +255,7 @@ struct PhysicsWorld::Impl {
 
     // One step (PhysicsStep.cpp).
     void FollowObjects(float dt);
+    void FollowWatched(physics_detail::Watch& w, std::vector<Collider*>& reshape);
     static void Pin(Rigidbody& rb, btRigidBody& b);
     void AfterStep();
     static btVector3 PointVelocity(const Record& r, const btVector3& point);
