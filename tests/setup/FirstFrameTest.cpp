@@ -2,7 +2,10 @@
 // bus (not the reverse view or another view of the ring, and not gliding in), and what the
 // driver's view and the camera ring do once the mission is under way.
 #include "GameplayRun.h"
+#include "content/SceneNames.h"
+#include "content/Scenes.h"
 #include "content/world/GarageBuses.h"
+#include "menus/LevelsManager.h"
 #include "platform/cameras/ChaseCamera.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -90,4 +93,47 @@ TEST(CameraRing, EveryViewDrawsWhenItsTurnComesAndTheDriversViewIsClearOfTheBody
         }
     }
     run.rt.RemoveService(renderer);
+}
+
+// Through the loading screen, as the menus open a mission: the first frame drawn of the
+// gameplay scene is already the chase view at rest.
+TEST(FirstFrame, ThroughTheLoadingScreenIsTheChaseViewAtRest) {
+    engine::ProgressStore store;
+    engine::SetProgress(&store);
+    store.SetInt(test::keys::Level, 1);
+    store.SetInt(test::keys::SELECTEDBUS, 0);
+    store.SetFloat(test::keys::FUEL, 1);
+    engine::Runtime rt;
+    engine::PhysicsWorld world{rt};
+    engine::InputSystem input{rt};
+    rt.AddService(world);
+    auto window = engine::OpenNullWindow();
+    engine::Renderer renderer(rt, *window);
+    rt.AddService(renderer);
+    DrawWatch watch(renderer);
+    rt.AddService(watch);
+    brindor::content::RegisterScenes(rt.scenes());
+    brindor::LevelsManager::LevelToLoad = brindor::content::kGamePlay;
+    rt.scenes().OpenNow(brindor::content::kLoadingToMission);
+    int frames = 0;
+    while (rt.scenes().activeBuildIndex() != brindor::content::kGamePlay && frames < 600) {
+        input.BeginFrame(GameplayRun::kFrame);
+        rt.Frame(GameplayRun::kFrame);
+        ++frames;
+    }
+    ASSERT_EQ(rt.scenes().activeBuildIndex(), brindor::content::kGamePlay);
+    watch.seen.clear();
+    for (int i = 0; i < 3; ++i) {
+        input.BeginFrame(GameplayRun::kFrame);
+        rt.Frame(GameplayRun::kFrame);
+    }
+    rt.RemoveService(watch);
+    rt.RemoveService(renderer);
+    rt.RemoveService(world);
+    ASSERT_EQ(watch.seen.size(), 3u);
+    for (const auto& s : watch.seen) {
+        EXPECT_EQ(s.camera, "MainCamera");
+        EXPECT_LT(s.offPlace, 0.05f);
+    }
+    engine::SetProgress(nullptr);
 }
