@@ -260,6 +260,13 @@ engine::InputFrame Autopilot::NextFrame() {
         // Each damaging hit takes its share of health at once.
         if (BusScript::health < lastHealth_ - 1e-4f) {
             ++hits_;
+            if (m.bus && !m.bus->destroyed()) {
+                const glm::vec2 at = GroundOf(*m.bus);
+                char text[120];
+                std::snprintf(text, sizeof text, "autopilot: hit %d at (%.1f, %.1f) while %s",
+                              hits_, at.x, at.y, m.driver.phaseName());
+                engine::Log::Info(text);
+            }
         }
         lastHealth_ = BusScript::health;
         fuelUsed_ = std::max(0.0f, fuelAtStart_ - BusScript::fuel);
@@ -314,13 +321,18 @@ engine::InputFrame Autopilot::NextFrame() {
     GatherObstacles();
     seen.obstacles = &m.obstacles;
     frame.driving = m.driver.Step(seen);
-    if (engine::Log::verbose() && m.frame % 30 == 0) {
-        char text[200];
+    if (engine::Log::verbose() && m.frame % 10 == 0) {
+        const auto& line = m.driver.route().line;
+        const float off =
+            line.empty()
+                ? 0
+                : line.Project(seen.bus.at, m.driver.along() - 2, m.driver.along() + 2).lateral;
+        char text[220];
         std::snprintf(text, sizeof text,
-                      "autopilot: %s at (%.1f, %.1f) %.2f m/s, %.1f of %.1f m, throttle %.2f "
-                      "brake %.2f steer %.2f",
+                      "autopilot: %s at (%.1f, %.1f) %.2f m/s, %.1f of %.1f m, %.2f m off the "
+                      "line, throttle %.2f brake %.2f steer %.2f",
                       m.driver.phaseName(), seen.bus.at.x, seen.bus.at.y, seen.bus.forwardSpeed,
-                      m.driver.along(), m.driver.route().goalAlong, frame.driving.throttle,
+                      m.driver.along(), m.driver.route().goalAlong, off, frame.driving.throttle,
                       frame.driving.brake, frame.driving.steer);
         engine::Log::Debug(text);
     }
