@@ -221,11 +221,7 @@ Garage BuildGarage(engine::Scene& s, engine::GameObject& canvas, const GameData&
     gui.audioClipSelect = engine::Sounds().Get(engine::sounds::kSelect);
     for (int i = 0; i < kGarageBuses; ++i) {
         BusDetails& b = gui.Bus[std::size_t(i)];
-        if (std::size_t(i) < data.buses.size()) {
-            b.BusName = data.buses[std::size_t(i)].key;
-            b.Price = data.buses[std::size_t(i)].price;
-            b.shownName = data.buses[std::size_t(i)].name;
-        }
+        FillBusRecord(b, data, i);
         DressBus(s, g.set, i, b, gui);
     }
     BuildGaragePanel(panel, gui);

@@ -156,11 +156,7 @@ void BuildRecommendation(engine::GameObject& panel, LevelsManager& levels, const
          "This mission is made for this bus:", font::kCaption + 2, colour::kDimText);
     for (int i = 0; i < kCarouselPictures; ++i) {
         BusDetails& b = offer.Bus[std::size_t(i)];
-        if (std::size_t(i) < data.buses.size()) {
-            b.BusName = data.buses[std::size_t(i)].key;
-            b.Price = data.buses[std::size_t(i)].price;
-            b.shownName = data.buses[std::size_t(i)].name;
-        }
+        FillBusRecord(b, data, i);
         b.object = &BusPicture(card, "BusPicture", i, {{0.5f, 0}, {0, 116}, {300, 130}});
         b.object->SetActive(false);
     }

@@ -43,6 +43,15 @@ engine::Button& IconButton(engine::GameObject& parent, const char* name, Place p
     return button;
 }
 
+void FillBusRecord(BusDetails& bus, const GameData& data, int index) {
+    if (index >= 0 && std::size_t(index) < data.buses.size()) {
+        const BusRecord& r = data.buses[std::size_t(index)];
+        bus.BusName = r.key;
+        bus.Price = r.price;
+        bus.shownName = r.name;
+    }
+}
+
 glm::vec4 BusColour(int model) {
     return ColoursOf(model).body;
 }

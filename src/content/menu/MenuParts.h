@@ -3,7 +3,9 @@
 // Pieces the level selection and the garage share: their top bar (back, title, cash, fuel)
 // and a drawn picture of a garage bus.
 
+#include "content/GameData.h"
 #include "content/HudWidgets.h"
+#include "menus/BusDetails.h"
 
 namespace brindor::content::menu {
 
@@ -25,6 +27,9 @@ engine::Button& IconButton(engine::GameObject& parent, const char* name, hud::Pl
 // A side view of garage bus `model` (0-5) in its colours, filling `place`.
 engine::GameObject& BusPicture(engine::GameObject& parent, const char* name, int model,
                                hud::Place place);
+
+// The key, price and name of garage bus `index` from the data (left empty past its end).
+void FillBusRecord(BusDetails& bus, const GameData& data, int index);
 
 // The body colour of a garage bus, for pictures and accents.
 glm::vec4 BusColour(int model);
