@@ -20,9 +20,8 @@ engine::GameObject& ScreenRoot(engine::Scene& scene, const char* name) {
 void NightBackdrop(engine::GameObject& root) {
     // Wider than any window, so narrow screens see no edge.
     Box(root, "Backdrop", {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, colour::kNight, "solid");
-    Box(root, "GlowBlue", {{0.5f, 0.5f}, {-360, -160}, {900, 900}}, colour::kGlowBlue, "circle");
-    Box(root, "GlowAmber", {{0.5f, 0.5f}, {420, 220}, {760, 760}}, colour::kGlowAmber, "circle");
-    Box(root, "Veil", {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, {0.02f, 0.03f, 0.07f, 0.55f}, "solid");
+    Box(root, "GlowBlue", {{0.5f, 0.5f}, {-360, -140}, {1000, 1000}}, colour::kGlowBlue, "circle");
+    Box(root, "GlowAmber", {{0.5f, 0.5f}, {440, 260}, {760, 760}}, colour::kGlowAmber, "circle");
 }
 
 void Title(engine::GameObject& root, float top, float size) {

@@ -11,8 +11,8 @@ namespace brindor::content::menu {
 
 namespace colour {
 inline constexpr glm::vec4 kNight{0.035f, 0.06f, 0.12f, 1};
-inline constexpr glm::vec4 kGlowBlue{0.15f, 0.42f, 0.85f, 0.22f};
-inline constexpr glm::vec4 kGlowAmber{1.0f, 0.62f, 0.1f, 0.14f};
+inline constexpr glm::vec4 kGlowBlue{0.2f, 0.45f, 0.95f, 0.1f};
+inline constexpr glm::vec4 kGlowAmber{1.0f, 0.62f, 0.2f, 0.07f};
 inline constexpr glm::vec4 kTitle{1.0f, 0.76f, 0.12f, 1};
 inline constexpr glm::vec4 kBarFill{0.22f, 0.62f, 1.0f, 1};
 inline constexpr glm::vec4 kFuel{1.0f, 0.7f, 0.15f, 1};
