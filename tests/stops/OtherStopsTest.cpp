@@ -1,6 +1,8 @@
-// The stricter pick-up that needs both axle markers, and the old stop marker no mission
-// places, with the real bus in real physics.
+// The stricter pick-up that needs both axle markers and the old stop marker no mission places,
+// with the real bus in real physics; and what counts as standing still at stops and bays.
 #include "StopFixture.h"
+#include "stops/DestinationPointScript.h"
+#include "stops/LevelFourLoadingScript.h"
 #include "stops/PointScript.h"
 #include "stops/ThreePickUpPointScript.h"
 
@@ -59,4 +61,44 @@ TEST(PointMarker, ShowsOneFigureAndTakesTheControlsFromABusDrivingThrough) {
     EXPECT_FALSE(f.ControlsShown());
     ASSERT_TRUE(f.FramesUntil([&] { return !point->Arrived; }, 10)) << "cleared on leaving";
     EXPECT_FALSE(f.ControlsShown()) << "nothing gives them back";
+}
+
+TEST(StandingStill, StopsCountAtMostHalfAUnitAndCargoBaysLessThanHalf) {
+    enum class Place { PickUp, Destination, Loading };
+    struct Case {
+        Place place;
+        float speed;
+        bool standing;
+    };
+    const Case cases[] = {
+        {Place::PickUp, 0.5f, true},      {Place::PickUp, 0.51f, false},
+        {Place::Destination, 0.5f, true}, {Place::Destination, 0.51f, false},
+        {Place::Loading, 0.49f, true},    {Place::Loading, 0.5f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.place) << " at " << c.speed);
+        brindor::DestinationPointScript* destination = nullptr;
+        brindor::LevelFourLoadingScript* loading = nullptr;
+        StopFixture f(
+            [&](engine::Scene& s) {
+                auto& volume = test::Box(s, "Volume", "Untagged", {0, 2, 0}, {5, 4, 16}, true);
+                if (c.place == Place::PickUp) {
+                    volume.AddComponent<PickUpPointScript>();
+                } else if (c.place == Place::Destination) {
+                    destination = &volume.AddComponent<brindor::DestinationPointScript>();
+                } else {
+                    loading = &volume.AddComponent<brindor::LevelFourLoadingScript>();
+                }
+            },
+            1, 0, false);
+        brindor::BusReadings::speed = c.speed;
+        f.Frames(3);
+        const bool standing = c.place == Place::PickUp        ? PickUpPointScript::ArrivedAtPickup
+                              : c.place == Place::Destination ? destination->ArrivedAtDestination
+                                                              : loading->parkedLoading();
+        EXPECT_EQ(standing, c.standing);
+        if (c.place != Place::Loading) {
+            EXPECT_EQ(f.general->gamePlay, c.standing) << "held only when standing";
+        }
+    }
 }

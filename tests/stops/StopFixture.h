@@ -47,15 +47,16 @@ struct StopFixture {
     engine::GameObject* hudRoot = nullptr; // a canvas for a course's own HUD parts
     float time = 0;                        // game seconds since the fixture opened
 
-    explicit StopFixture(Scenery more, int control = 1, int busModel = 0) {
+    // `measured` false: the bus carries readings the test sets itself instead of its controller.
+    explicit StopFixture(Scenery more, int control = 1, int busModel = 0, bool measured = true) {
         engine::SetProgress(&store);
         store.SetInt(brindor::keys::Control, control);
         brindor::General::_gameOver = false;
         brindor::General::_gameComplete = false;
         brindor::BusScript::speed = 0;
         brindor::PickUpPointScript::ArrivedAtPickup = false;
-        rt.scenes().Register(0, "stop", [this, more, busModel](engine::Scene& s) {
-            Build(s, busModel);
+        rt.scenes().Register(0, "stop", [this, more, busModel, measured](engine::Scene& s) {
+            Build(s, busModel, measured);
             more(s);
         });
         rt.scenes().OpenNow(0);
@@ -113,7 +114,10 @@ struct StopFixture {
 private:
     float Speed2() { return body().speed() * body().speed() * 9; }
 
-    void Build(engine::Scene& s, int busModel) {
+    // The readings the stops read, set by the test: the mission manager finds the bus by them.
+    struct SetReadings final : brindor::BusReadings {};
+
+    void Build(engine::Scene& s, int busModel, bool measured) {
         auto& road = s.CreateObject("Road");
         road.setPosition({0, -0.5f, -900});
         road.AddComponent<engine::BoxCollider>().size = {200, 1, 2000};
@@ -142,7 +146,11 @@ private:
                                                   glm::vec2{0, 0}, engine::kCanvasSize);
 
         bus = &s.CreateObject("Bus");
-        bus->AddComponent<brindor::BusScript>(); // before the vehicle, as it must be
+        if (measured) {
+            bus->AddComponent<brindor::BusScript>(); // before the vehicle, as it must be
+        } else {
+            bus->AddComponent<SetReadings>();
+        }
         engine::AddBusParts(*bus, brindor::world::BusProfileFor(busModel));
         bus->GetComponent<engine::BusVehicle>()->controls = &controls;
         general->activePlayerBus = bus;
