@@ -15,11 +15,31 @@
 #include "stops/PickUpPointScript.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BRINDOR_COUNTING 1
+#endif
 
 namespace {
 
 // Frames measured per run: 12 s of walking, inside the 20 s a figure may walk to the bus.
 constexpr int kFrames = 360;
+
+// scripts/count runs BRINDOR_COUNT_FRAMES frames once, under callgrind, counting only them.
+int CountedFrames() {
+    const char* text = std::getenv("BRINDOR_COUNT_FRAMES");
+    return text ? std::atoi(text) : 0;
+}
+
+void FramesOrCounted(benchmark::internal::Benchmark* b) {
+    if (CountedFrames() > 0) {
+        b->Iterations(CountedFrames());
+    } else {
+        b->Iterations(kFrames)->Repetitions(5);
+    }
+}
 
 void BM_GameplayFrameAtStop(benchmark::State& state) {
     const int figures = int(state.range(0));
@@ -67,9 +87,15 @@ void BM_GameplayFrameAtStop(benchmark::State& state) {
     }
     rt.RunFrames(5);
     int walking = 0;
+#ifdef BRINDOR_COUNTING
+    CALLGRIND_START_INSTRUMENTATION;
+#endif
     for (auto _ : state) {
         rt.Frame(1.0 / 30);
     }
+#ifdef BRINDOR_COUNTING
+    CALLGRIND_STOP_INSTRUMENTATION;
+#endif
     for (engine::GameObject* figure : stop.figures) {
         const auto* p = figure->GetComponent<brindor::PassengerScript>();
         walking += !figure->destroyed() && p && !p->onBoard ? 1 : 0;
@@ -84,7 +110,6 @@ BENCHMARK(BM_GameplayFrameAtStop)
     ->Arg(0)
     ->Arg(5)
     ->Unit(benchmark::kMicrosecond)
-    ->Iterations(kFrames)
-    ->Repetitions(5);
+    ->Apply(FramesOrCounted);
 
 } // namespace
