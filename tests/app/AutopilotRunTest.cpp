@@ -38,14 +38,14 @@ TEST(AutopilotRun, WinsTheStandInMissionAndItsRecordingPlaysTheSameRunBack) {
     char tmpl[] = "/tmp/brindor-autopilot-rec-XXXXXX";
     const fs::path dir = mkdtemp(tmpl);
     const fs::path recording = dir / "run.txt";
-    const PlayedRun driven = Play("--level 1 --bus 0 --autopilot --record " + recording.string());
+    const PlayedRun driven = Play("--level 7 --bus 0 --autopilot --record " + recording.string());
     ASSERT_EQ(driven.exitCode, 0);
     ASSERT_TRUE(driven.report.is_object());
     EXPECT_EQ(driven.report["outcome"], "complete");
     EXPECT_EQ(driven.report["courseKind"], "stand-in");
     EXPECT_EQ(driven.report["autopilot"]["state"], "ended");
     EXPECT_EQ(driven.report["autopilot"]["gaveUp"], "");
-    EXPECT_EQ(driven.report["autopilot"]["countdownTotal"], 150);
+    EXPECT_EQ(driven.report["autopilot"]["countdownTotal"], 410);
     EXPECT_GT(driven.report["countdownLeft"].get<double>(), 100);
     EXPECT_EQ(driven.report["health"], 1.0) << "no hits";
     // The run ends a moment after the end screen, not at a fixed frame count.
@@ -60,7 +60,7 @@ TEST(AutopilotRun, WinsTheStandInMissionAndItsRecordingPlaysTheSameRunBack) {
     EXPECT_LT(text.find("press ContinueButton"), text.find("press IgnitionOnButton"));
 
     const int frames = driven.report["frames"].get<int>();
-    const PlayedRun replayed = Play("--level 1 --bus 0 --replay " + recording.string() +
+    const PlayedRun replayed = Play("--level 7 --bus 0 --replay " + recording.string() +
                                     " --frames " + std::to_string(frames));
     ASSERT_TRUE(replayed.report.is_object());
     EXPECT_EQ(replayed.report["outcome"], "complete");
