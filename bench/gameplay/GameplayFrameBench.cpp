@@ -1,5 +1,6 @@
 // One full gameplay frame with the drawing left out: mission logic, the HUD's updates, the bus
-// and the world's traffic through physics, as the game runs mission 1 with the engine on.
+// and the world's traffic through physics, as the game runs a mission with the engine on:
+// mission 1 (a drive-to course), 5 (the ring course) and 7 (the test stand).
 #include "content/DataFiles.h"
 #include "content/GameData.h"
 #include "content/GameplayScene.h"
@@ -20,7 +21,7 @@ namespace {
 void BM_GameplayFrame(benchmark::State& state) {
     engine::ProgressStore store; // memory only
     engine::SetProgress(&store);
-    store.SetInt(brindor::keys::Level, 1);
+    store.SetInt(brindor::keys::Level, int(state.range(0)));
     store.SetFloat(brindor::keys::FUEL, 1);
     store.SetInt(brindor::keys::CASH, 1000);
     auto data = brindor::content::LoadGameData(brindor::content::DataDir());
@@ -40,7 +41,8 @@ void BM_GameplayFrame(benchmark::State& state) {
     auto* general = brindor::General::Instance();
     general->ContinueButton();
     general->IgnitionOnButton();
-    // Drive slow circles short of the stand, with a countdown that outlasts the benchmark.
+    // Drive slow circles short of the first target, with a countdown that outlasts the
+    // benchmark.
     general->gamePlayTimer = 1e7f;
     engine::DrivingControls::Current().throttle = 0.3f;
     engine::DrivingControls::Current().steer = 1.0f;
@@ -63,7 +65,7 @@ void BM_GameplayFrame(benchmark::State& state) {
     engine::SetSpeech(nullptr);
     engine::SetProgress(nullptr);
 }
-BENCHMARK(BM_GameplayFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_GameplayFrame)->Arg(1)->Arg(5)->Arg(7)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 } // namespace
 
