@@ -1,6 +1,6 @@
 // One full gameplay frame with the drawing left out: mission logic, the HUD's updates, the bus
 // and the world's traffic through physics, as the game runs a mission with the engine on:
-// mission 1 (a drive-to course), 5 (the ring course) and 7 (the test stand).
+// mission 5 (its ring course) and mission 7 (the test stand).
 #include "content/DataFiles.h"
 #include "content/GameData.h"
 #include "content/GameplayScene.h"
@@ -65,7 +65,7 @@ void BM_GameplayFrame(benchmark::State& state) {
     engine::SetSpeech(nullptr);
     engine::SetProgress(nullptr);
 }
-BENCHMARK(BM_GameplayFrame)->Arg(1)->Arg(5)->Arg(7)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_GameplayFrame)->Arg(5)->Arg(7)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 } // namespace
 

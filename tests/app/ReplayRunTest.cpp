@@ -57,23 +57,23 @@ bool SamePlace(const std::vector<double>& a, const std::vector<double>& b) {
 } // namespace
 
 TEST(ReplayRun, StoppingAtTheStandWinsAndPaysTheReward) {
-    const ReplayResult r = Replay("mission1_course.txt", 1900);
+    const ReplayResult r = Replay("mission1_stand.txt", 400);
     ASSERT_EQ(r.exitCode, 0);
     ASSERT_TRUE(r.report.is_object());
     EXPECT_EQ(r.report["outcome"], "complete");
     EXPECT_EQ(r.report["cash"], 1000 + 500) << "starting cash plus mission 1's reward";
     EXPECT_LT(r.report["countdownLeft"].get<double>(), 150.0) << "the countdown ran";
-    EXPECT_EQ(r.report["frames"], 1900);
+    EXPECT_EQ(r.report["frames"], 400);
 }
 
 TEST(ReplayRun, TheSameRecordingGivesTheSameRun) {
-    const ReplayResult a = Replay("mission1_course.txt", 300);
-    const ReplayResult b = Replay("mission1_course.txt", 300);
+    const ReplayResult a = Replay("mission1_stand.txt", 300);
+    const ReplayResult b = Replay("mission1_stand.txt", 300);
     ASSERT_TRUE(a.report.is_object() && b.report.is_object());
     EXPECT_EQ(a.report["busPosition"], b.report["busPosition"]);
     EXPECT_EQ(a.report["countdownLeft"], b.report["countdownLeft"]);
     EXPECT_EQ(a.report["fuel"], b.report["fuel"]);
-    const ReplayResult start = Replay("mission1_course.txt", 20); // before the engine starts
+    const ReplayResult start = Replay("mission1_stand.txt", 20); // before the engine starts
     ASSERT_TRUE(start.report.is_object());
     EXPECT_NE(a.report["busPosition"], start.report["busPosition"]) << "the bus moved";
 }
@@ -181,12 +181,12 @@ TEST(ReplayRun, TheFirstMissionsStartFullFromAnEmptySavedTank) {
         EXPECT_EQ(r.report["outcome"], "none");
         EXPECT_NE(r.report["countdownText"], "") << "the briefing was continued from";
     }
-    const ReplayResult r = Replay("mission1_course.txt", 1900, 1, 0, emptyTank);
+    const ReplayResult r = Replay("mission1_stand.txt", 400, 1, 0, emptyTank);
     ASSERT_TRUE(r.report.is_object());
     EXPECT_EQ(r.report["outcome"], "complete");
     EXPECT_EQ(r.report["failReason"], "");
     EXPECT_EQ(r.report["cash"], 1000 + 500);
-    EXPECT_GT(r.report["fuel"].get<double>(), 0.9) << "a full tank less the drive";
+    EXPECT_GT(r.report["fuel"].get<double>(), 0.95);
 }
 
 // A mission lost while the refuel panel is up (the bus coasts off the quay under it) has one
