@@ -10,7 +10,7 @@ float Distance(const engine::GameObject& a, const engine::GameObject& b) {
     return glm::length(a.position() - b.position());
 }
 
-TEST(GarageCamera, GlidesAFifthOfTheWayLeftPerFrameToTheBusOnShowAndHoldsOffTheMarkers) {
+TEST(GarageCamera, GlidesASixthOfTheWayLeftPerFrameToTheBusOnShowAndHoldsOffTheMarkers) {
     MenuFixture f;
     brindor::SelectionCameraScript& glide = *f.menu.garage.camera;
     engine::GameObject& cam = glide.gameObject();
