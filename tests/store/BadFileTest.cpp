@@ -80,6 +80,40 @@ const BadFileCase kBadFiles[] = {
          fs::create_directories(file);
          WriteBytes(file / "keep.txt", "mine");
      }},
+    {"OneByte", [](const fs::path& file) { WriteBytes(file, "S"); }},
+    {"Empty", [](const fs::path& file) { WriteBytes(file, ""); }},
+    // Of the game's table but without the key as primary key: every write would add a row.
+    // Made in the old rollback-journal mode, so it shows the file is moved as found, not
+    // switched to the write-ahead log first.
+    {"TableWithoutPrimaryKey",
+     [](const fs::path& file) {
+         WriteBytes(file, "");
+         RawDb db(file, false);
+         ASSERT_TRUE(db.Exec("CREATE TABLE progress (key TEXT NOT NULL, kind TEXT NOT NULL, "
+                             "value)"));
+         ASSERT_TRUE(db.Exec("INSERT INTO progress VALUES ('CASH', 'int', 5000)"));
+     }},
+    {"TableWithAnExtraNotNullColumn",
+     [](const fs::path& file) {
+         WriteBytes(file, "");
+         RawDb db(file, false);
+         ASSERT_TRUE(db.Exec("CREATE TABLE progress (key TEXT PRIMARY KEY NOT NULL, kind TEXT "
+                             "NOT NULL, value, owner TEXT NOT NULL) WITHOUT ROWID"));
+     }},
+    {"TriggerThatAbortsWrites",
+     [](const fs::path& file) {
+         MakeRealStore(file);
+         RawDb db(file, false);
+         ASSERT_TRUE(db.Exec("CREATE TRIGGER refuse BEFORE INSERT ON progress BEGIN SELECT "
+                             "RAISE(ABORT, 'no'); END"));
+     }},
+    {"HeaderWriteVersionDamaged",
+     [](const fs::path& file) {
+         MakeRealStore(file);
+         std::string bytes = ReadBytes(file);
+         bytes[18] = '\x03'; // a write version SQLite does not know: it reads but never writes
+         WriteBytes(file, bytes);
+     }},
     {"UnreadableFile",
      [](const fs::path& file) {
          MakeRealStore(file);

@@ -126,3 +126,27 @@ TEST_F(StoreTest, SecondCopyOfTheGameReadsTheSavedValuesAndRunsFromMemory) {
 
 } // namespace
 } // namespace store_test
+
+namespace store_test {
+namespace {
+
+// A long session writes a few keys every frame: the write-ahead log is folded into the file and
+// cut back as it goes, so it stays small however long the session lasts (a nearly full disk).
+TEST_F(StoreTest, TheWriteAheadLogStaysSmallOverALongSession) {
+    engine::ProgressStore store(StoreFile());
+    const fs::path wal = fs::path(StoreFile()) += "-wal";
+    std::uintmax_t largest = 0;
+    for (int frame = 0; frame < 3000; ++frame) { // 100 seconds at 30 frames a second
+        store.SetFloat("FUEL", 1.0f - 0.0001f * frame);
+        store.SetFloat("HEALTH", 0.5f + 0.0001f * frame);
+        store.SetInt("Odometer", frame);
+        store.CommitFrame();
+        if (fs::exists(wal))
+            largest = std::max(largest, fs::file_size(wal));
+    }
+    EXPECT_TRUE(store.persistent());
+    EXPECT_LE(largest, 400u * 1024) << "the log of an 8 KB store";
+}
+
+} // namespace
+} // namespace store_test

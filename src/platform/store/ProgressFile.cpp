@@ -2,8 +2,11 @@
 
 #include "platform/store/SetAside.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <sqlite3.h>
@@ -115,49 +118,127 @@ Verdict Classify(int rc, const fs::path& path) {
     }
 }
 
+// Whole text that reads as one number, and nothing else ("5000", "-3", "0.25").
+std::optional<double> NumberInText(sqlite3_stmt* stmt) {
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
+    const int size = sqlite3_column_bytes(stmt, 2);
+    if (!text || size == 0 || size > 64)
+        return std::nullopt;
+    const std::string copy(text, static_cast<std::size_t>(size));
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(copy.c_str(), &end);
+    if (errno != 0 || end != copy.c_str() + copy.size() || !std::isfinite(v) ||
+        std::isspace(static_cast<unsigned char>(copy.front())))
+        return std::nullopt;
+    return v;
+}
+
+// A value is read as the kind its row names when it converts to that kind without loss: an
+// int held as 5000.0 or as the text "5000", a float held as an integer or as text. Anything
+// else (5000.5 or 99999999999 for an int, a blob, NULL for an int or a string, a kind the game
+// never writes) cannot be read.
 std::optional<StoredValue> Decode(sqlite3_stmt* stmt) {
     const unsigned char* kindText = sqlite3_column_text(stmt, 1);
     if (!kindText)
         return std::nullopt;
     const std::string_view kind = reinterpret_cast<const char*>(kindText);
     const int type = sqlite3_column_type(stmt, 2);
-    if (kind == "int" && type == SQLITE_INTEGER) {
-        std::int64_t v = sqlite3_column_int64(stmt, 2);
-        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+    if (kind == "int") {
+        std::optional<double> v;
+        if (type == SQLITE_INTEGER) {
+            const std::int64_t i = sqlite3_column_int64(stmt, 2);
+            if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
+                return std::nullopt;
+            return StoredValue(std::in_place_type<int>, static_cast<int>(i));
+        }
+        if (type == SQLITE_FLOAT)
+            v = sqlite3_column_double(stmt, 2);
+        else if (type == SQLITE_TEXT)
+            v = NumberInText(stmt);
+        if (!v || *v != std::trunc(*v) || *v < std::numeric_limits<int>::min() ||
+            *v > std::numeric_limits<int>::max())
             return std::nullopt;
-        return StoredValue(std::in_place_type<int>, static_cast<int>(v));
+        return StoredValue(std::in_place_type<int>, static_cast<int>(*v));
     }
     if (kind == "float") {
         // SQLite stores NaN as NULL.
         if (type == SQLITE_NULL)
             return StoredValue(std::in_place_type<float>, std::numeric_limits<float>::quiet_NaN());
+        std::optional<double> v;
         if (type == SQLITE_FLOAT || type == SQLITE_INTEGER)
-            return StoredValue(std::in_place_type<float>,
-                               static_cast<float>(sqlite3_column_double(stmt, 2)));
-        return std::nullopt;
+            v = sqlite3_column_double(stmt, 2);
+        else if (type == SQLITE_TEXT)
+            v = NumberInText(stmt);
+        if (!v || (std::isfinite(*v) && std::abs(*v) > std::numeric_limits<float>::max()))
+            return std::nullopt;
+        return StoredValue(std::in_place_type<float>, static_cast<float>(*v));
     }
     if (kind == "string" && type == SQLITE_TEXT) {
         const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
         return StoredValue(std::in_place_type<std::string>, text,
                            static_cast<std::size_t>(sqlite3_column_bytes(stmt, 2)));
     }
-    return std::nullopt; // edited by hand into something the game never writes: read as absent
+    return std::nullopt;
 }
 
-int LoadRows(sqlite3* db, std::vector<StoredRow>& rows) {
+// Reads every row; the keys of rows whose value cannot be read go to `unread`.
+int LoadRows(sqlite3* db, std::vector<StoredRow>& rows,
+             std::vector<std::string>* unread = nullptr) {
     Stmt stmt;
     int rc = Prepare(db, kSelectAll, stmt);
     if (rc != SQLITE_OK)
         return rc;
     while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
         const char* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
-        std::optional<StoredValue> value = Decode(stmt.get());
-        if (key && value)
-            rows.push_back(
-                {std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(stmt.get(), 0))),
-                 std::move(*value)});
+        if (!key)
+            continue;
+        std::string name(key, static_cast<std::size_t>(sqlite3_column_bytes(stmt.get(), 0)));
+        if (std::optional<StoredValue> value = Decode(stmt.get()))
+            rows.push_back({std::move(name), std::move(*value)});
+        else if (unread)
+            unread->push_back(std::move(name));
     }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Whether the file's progress table is the one the game makes: the three columns with the key
+// as primary key, and no trigger that could refuse or change a write. An absent table is fine
+// (it is made). Fills `why` when it is not.
+int CheckSchema(sqlite3* db, std::string& why) {
+    Stmt stmt;
+    int rc =
+        Prepare(db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info('progress')", stmt);
+    if (rc != SQLITE_OK)
+        return rc;
+    std::string columns;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        const auto* name = sqlite3_column_text(stmt.get(), 0);
+        const auto* type = sqlite3_column_text(stmt.get(), 1);
+        columns += std::string(name ? reinterpret_cast<const char*>(name) : "") + ":" +
+                   (type ? reinterpret_cast<const char*>(type) : "") + ":" +
+                   std::to_string(sqlite3_column_int(stmt.get(), 2)) + ":" +
+                   std::to_string(sqlite3_column_int(stmt.get(), 3)) + ";";
+    }
+    if (rc != SQLITE_DONE)
+        return rc;
+    if (!columns.empty() && columns != "key:TEXT:1:1;kind:TEXT:1:0;value::0:0;") {
+        why = "its progress table is not the game's (" + OneLine(columns) + ")";
+        return SQLITE_OK;
+    }
+    std::string triggers;
+    if ((rc = Query(db, "SELECT count(*) FROM sqlite_master WHERE type = 'trigger'", &triggers)) !=
+        SQLITE_OK)
+        return rc;
+    if (triggers != "0")
+        why = "it holds triggers, which the game never makes";
+    return SQLITE_OK;
+}
+
+// A folder and file we may write, so that SQLite refusing to write is the file's own fault.
+bool WeMayWrite(const fs::path& path) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    return access(path.c_str(), W_OK) == 0 && access(folder.c_str(), W_OK) == 0;
 }
 
 // Best-effort read of a file that cannot be opened for writing (e.g. in a read-only folder, where
@@ -229,6 +310,7 @@ struct Attempt {
     std::string reason;
     std::unique_ptr<ProgressFile::Connection> connection;
     std::vector<StoredRow> rows;
+    std::vector<std::string> unread; // keys whose values could not be read
     bool rowsRead = false;
 };
 
@@ -240,6 +322,19 @@ Attempt TryOpen(const fs::path& path) {
         out.verdict = Verdict::Bad;
         out.reason = "it is not a regular file";
         return out;
+    }
+    // Smaller than one page of a database: cut short, not a fresh install (which has no file).
+    // A database whose pages are all still in its write-ahead log is empty itself.
+    if (fs::exists(status)) {
+        const std::uintmax_t size = fs::file_size(path, ec);
+        const std::uintmax_t walSize = fs::file_size(fs::path(path) += "-wal", ec);
+        if (!ec && size == 0 && walSize > 0) {
+            // read below with the log
+        } else if (size < 512) {
+            out.verdict = Verdict::Bad;
+            out.reason = "it is only " + std::to_string(size) + " bytes long";
+            return out;
+        }
     }
 
     sqlite3* raw = nullptr;
@@ -272,8 +367,7 @@ Attempt TryOpen(const fs::path& path) {
     if ((rc = Query(db.get(), "PRAGMA locking_mode=EXCLUSIVE")) != SQLITE_OK)
         return fail(rc);
     std::string text;
-    if ((rc = Query(db.get(), "PRAGMA journal_mode=WAL")) != SQLITE_OK)
-        return fail(rc);
+    // The checks only read, so a bad file is set aside exactly as it was found.
     // Catches damage that opens cleanly; cheap for a store of this size.
     if ((rc = Query(db.get(), "PRAGMA quick_check", &text)) != SQLITE_OK)
         return fail(rc);
@@ -282,9 +376,31 @@ Attempt TryOpen(const fs::path& path) {
         out.reason = "integrity check failed: " + OneLine(text);
         return out;
     }
+    std::string wrongSchema;
+    if ((rc = CheckSchema(db.get(), wrongSchema)) != SQLITE_OK)
+        return fail(rc);
+    if (!wrongSchema.empty()) {
+        out.verdict = Verdict::Bad;
+        out.reason = wrongSchema;
+        return out;
+    }
+    // SQLite reads some files it will not write (a damaged header's write version): when the
+    // folder and the file may be written, that is the file's fault.
+    if (sqlite3_db_readonly(db.get(), "main") == 1 && WeMayWrite(path)) {
+        out.verdict = Verdict::Bad;
+        out.reason = "SQLite can read it but will not write it";
+        return out;
+    }
+    if ((rc = Query(db.get(), "PRAGMA journal_mode=WAL")) != SQLITE_OK)
+        return fail(rc);
+    // A small log: folded into the file every 64 pages (256 KB) and cut back to 256 KB after,
+    // so that a long session on a nearly full disk does not fill it.
+    if ((rc = Query(db.get(), "PRAGMA wal_autocheckpoint=64")) != SQLITE_OK ||
+        (rc = Query(db.get(), "PRAGMA journal_size_limit=262144")) != SQLITE_OK)
+        return fail(rc);
     if ((rc = Query(db.get(), kCreateTable)) != SQLITE_OK)
         return fail(rc);
-    if ((rc = LoadRows(db.get(), out.rows)) != SQLITE_OK)
+    if ((rc = LoadRows(db.get(), out.rows, &out.unread)) != SQLITE_OK)
         return fail(rc);
     out.rowsRead = true;
     if (sqlite3_db_readonly(db.get(), "main") == 1) {
@@ -338,6 +454,11 @@ ProgressFile::OpenResult ProgressFile::Open(const fs::path& path) {
         case Verdict::Ok:
             out.file.reset(new ProgressFile(std::move(found.connection)));
             out.rows = std::move(found.rows);
+            out.unreadKeys = std::move(found.unread);
+            if (!out.unreadKeys.empty()) {
+                // Kept as found before anything is written over the values that were reset.
+                out.copiedAs = CopyAside(path, ec);
+            }
             return out;
         case Verdict::Unwritable:
             out.unwritableReason = found.reason;

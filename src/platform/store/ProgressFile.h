@@ -20,6 +20,8 @@ public:
         std::filesystem::path setAsideAs; // where a bad file was moved, if one was
         std::string setAsideReason;       // why it was bad
         std::string unwritableReason;     // why `file` is null
+        std::vector<std::string> unreadKeys; // values that could not be read, read as absent
+        std::filesystem::path copiedAs;      // a copy of the file as found, when some were
     };
 
     // Opens or creates `path` (and its folder). A bad file (not a database, corrupt, unreadable,

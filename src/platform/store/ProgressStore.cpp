@@ -159,6 +159,18 @@ ProgressStore::ProgressStore(const std::filesystem::path& file)
         s.Notice(kSetAsideNotice, file.string() + " could not be read (" + opened.setAsideReason +
                                       "); moved to " + opened.setAsideAs.string());
     }
+    if (!opened.unreadKeys.empty()) {
+        std::string keys;
+        for (std::size_t i = 0; i < opened.unreadKeys.size() && i < 10; ++i)
+            keys += (i ? ", " : "") + opened.unreadKeys[i].substr(0, 40);
+        if (opened.unreadKeys.size() > 10)
+            keys += " and " + std::to_string(opened.unreadKeys.size() - 10) + " more";
+        s.Notice(kValuesResetNotice,
+                 file.string() + ": the values of " + keys + " could not be read; " +
+                     (opened.copiedAs.empty()
+                          ? std::string("no copy could be made")
+                          : "the file was copied to " + opened.copiedAs.string()));
+    }
     s.values.reserve(opened.rows.size());
     for (store::StoredRow& row : opened.rows)
         s.values.emplace(std::move(row.key), Slot{std::move(row.value)});

@@ -34,6 +34,9 @@ public:
     // The notices the store queues, in the player's words.
     static constexpr std::string_view kSetAsideNotice =
         "Your saved progress could not be read, so it was set aside and a fresh start was made.";
+    static constexpr std::string_view kValuesResetNotice =
+        "Some of your saved progress could not be read and was reset; a copy of the old file "
+        "was kept.";
     static constexpr std::string_view kNotSavedNotice =
         "Your progress cannot be saved on this device right now, so anything you do from here on "
         "will be lost when the game closes.";

@@ -31,8 +31,9 @@ fs::path WithSuffix(const fs::path& p, const std::string& suffix) {
 }
 
 // A name not used yet by the file or any of its companions.
-fs::path FreeAsideName(const fs::path& file, const std::array<const char*, 3>& companions) {
-    const fs::path base = WithSuffix(file, ".corrupt-" + LocalTimestamp());
+fs::path FreeAsideName(const fs::path& file, const std::array<const char*, 3>& companions,
+                       const char* mark = ".corrupt-") {
+    const fs::path base = WithSuffix(file, mark + LocalTimestamp());
     for (int n = 1;; ++n) {
         std::string suffix = n == 1 ? std::string() : std::to_string(n);
         if (!suffix.empty())
@@ -65,6 +66,23 @@ fs::path SetAside(const fs::path& file, std::error_code& ec) {
             return {};
     }
     return aside;
+}
+
+fs::path CopyAside(const fs::path& file, std::error_code& ec) {
+    static constexpr std::array<const char*, 3> kCompanions = {"-wal", "-shm", "-journal"};
+    const fs::path copy = FreeAsideName(file, kCompanions, ".unread-");
+    fs::copy_file(file, copy, ec);
+    if (ec)
+        return {};
+    for (const char* companion : kCompanions) {
+        const fs::path from = WithSuffix(file, companion);
+        if (!Exists(from))
+            continue;
+        fs::copy_file(from, WithSuffix(copy, companion), ec);
+        if (ec)
+            return {};
+    }
+    return copy;
 }
 
 } // namespace engine::store

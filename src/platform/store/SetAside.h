@@ -12,4 +12,8 @@ namespace engine::store {
 // if the main file or a companion could not be moved.
 std::filesystem::path SetAside(const std::filesystem::path& file, std::error_code& ec);
 
+// Copies `file` and its companions beside it under a new name ("<file>.unread-<time>") and
+// leaves them in place; returns the copy's path, or empty with `ec` set.
+std::filesystem::path CopyAside(const std::filesystem::path& file, std::error_code& ec);
+
 } // namespace engine::store
