@@ -76,8 +76,10 @@ TEST_F(StoreTest, AValueOfTheWrongKindConvertsWithoutLossOrIsResetWithACopyKept)
         // The copy holds the file as it was, next to it.
         std::vector<fs::path> copies;
         for (const auto& entry : fs::directory_iterator(file.parent_path()))
-            if (entry.path().filename().string().rfind("progress.db.unread-", 0) == 0 &&
-                entry.path().extension() != ".db-wal")
+            if (const std::string name = entry.path().filename().string();
+                name.rfind("progress.db.unread-", 0) == 0 &&
+                name.find("-wal") == std::string::npos && name.find("-shm") == std::string::npos &&
+                name.find("-journal") == std::string::npos)
                 copies.push_back(entry.path());
         ASSERT_FALSE(copies.empty());
         EXPECT_EQ(ReadBytes(copies.front()), before);
