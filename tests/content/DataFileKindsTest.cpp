@@ -4,6 +4,7 @@
 #include "content/CourseData.h"
 #include "content/DataFiles.h"
 #include "content/menu/MenuData.h"
+#include "content/world/JsonFields.h"
 #include "content/world/World.h"
 
 #include <fstream>
@@ -78,4 +79,35 @@ TEST(DataFileKinds, EveryLoaderRefusesWhatIsNotAReadableFileWithASentence) {
             EXPECT_LT(error.size(), 400u) << "one sentence";
         }
     }
+}
+
+// Places and sizes stay within the largest world there can be: a node a thousand kilometres
+// out is refused with the field's name, not built.
+TEST(DataFileKinds, PlacesAndSizesBeyondTheLargestWorldAreRefused) {
+    const struct {
+        const char* json;
+        const char* says;
+    } cases[] = {
+        {R"({"at": [1e6, 0]})",
+         "field \"at\": must be two numbers [x, z] in metres, each from -20000 to 20000"},
+        {R"({"at": [0, -20001]})", "from -20000 to 20000"},
+        {R"({"size": [10, 1e7, 5]})", "at most 20000"},
+        {R"({"path": [[0, 0], [5e5, 3]]})", "a list of points [x, z]"},
+    };
+    for (const auto& c : cases) {
+        const nlohmann::json value = nlohmann::json::parse(c.json);
+        brindor::world::FieldReader r(value, "world.json", "node \"N1\" (nodes[0])");
+        r.Point("at", {});
+        r.Size("size", {});
+        r.Points("path");
+        EXPECT_FALSE(r.ok()) << c.json;
+        EXPECT_NE(r.error().find("world.json: node \"N1\" (nodes[0])"), std::string::npos);
+        EXPECT_NE(r.error().find(c.says), std::string::npos) << r.error();
+    }
+    const nlohmann::json inside =
+        nlohmann::json::parse(R"({"at": [-1500, 1500], "size": [20, 8, 40]})");
+    brindor::world::FieldReader ok(inside, "world.json", "node");
+    EXPECT_EQ(ok.Point("at", {}), glm::vec2(-1500, 1500));
+    EXPECT_EQ(ok.Size("size", {}), glm::vec3(20, 8, 40));
+    EXPECT_TRUE(ok.ok()) << ok.error();
 }

@@ -27,6 +27,20 @@ std::string Range(float min, float max) {
     return "from " + text(min) + " to " + text(max);
 }
 
+// No place or size in a data file reaches beyond the largest world there can be (world.json's
+// "size" is at most 20 km): a node a thousand kilometres out would make the physics and the
+// drawing grids reach for all of it.
+constexpr float kMaxMetres = 20000;
+
+// [x, z], both finite numbers within the largest world.
+bool InWorld(const nlohmann::json& p) {
+    if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
+        return false;
+    }
+    const double x = p[0].get<double>(), z = p[1].get<double>();
+    return std::abs(x) <= kMaxMetres && std::abs(z) <= kMaxMetres;
+}
+
 } // namespace
 
 std::string JsonParseProblem(const nlohmann::json::exception& e, const std::string& text) {
@@ -166,8 +180,8 @@ glm::vec2 FieldReader::Point(const char* field, glm::vec2 fallback, bool require
     if (!v) {
         return fallback;
     }
-    if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number()) {
-        Wrong(field, "two numbers [x, z] in metres", *v);
+    if (!InWorld(*v)) {
+        Wrong(field, "two numbers [x, z] in metres, each " + Range(-kMaxMetres, kMaxMetres), *v);
         return fallback;
     }
     return {(*v)[0].get<float>(), (*v)[1].get<float>()};
@@ -180,10 +194,14 @@ glm::vec3 FieldReader::Size(const char* field, glm::vec3 fallback) {
     }
     bool good = v->is_array() && (v->size() == 2 || v->size() == 3);
     for (std::size_t i = 0; good && i < v->size(); ++i) {
-        good = (*v)[i].is_number() && (*v)[i].get<double>() > 0;
+        good =
+            (*v)[i].is_number() && (*v)[i].get<double>() > 0 && (*v)[i].get<double>() <= kMaxMetres;
     }
     if (!good) {
-        Wrong(field, "[width, depth] or [width, height, depth] in metres, all above 0", *v);
+        Wrong(field,
+              "[width, depth] or [width, height, depth] in metres, all above 0 and at most " +
+                  Range(0, kMaxMetres).substr(Range(0, kMaxMetres).rfind(' ') + 1),
+              *v);
         return fallback;
     }
     if (v->size() == 2) {
@@ -259,10 +277,10 @@ std::vector<glm::vec2> FieldReader::Points(const char* field) {
     bool good = v->is_array();
     for (std::size_t i = 0; good && i < v->size(); ++i) {
         const auto& p = (*v)[i];
-        good = p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number();
+        good = InWorld(p);
     }
     if (!good) {
-        Wrong(field, "a list of points [x, z]", *v);
+        Wrong(field, "a list of points [x, z], each number " + Range(-kMaxMetres, kMaxMetres), *v);
         return {};
     }
     for (const auto& p : *v) {
