@@ -6,8 +6,8 @@ namespace brindor {
 
 RouteTarget* RouteTarget::Current(const engine::Scene& scene) {
     RouteTarget* first = nullptr;
-    for (RouteTarget* t : scene.FindObjectsOfType<RouteTarget>()) {
-        if (!t->isActiveAndEnabled()) {
+    for (RouteTarget* t : live_) {
+        if (&t->gameObject().scene() != &scene) {
             continue;
         }
         if (t->current) {
@@ -18,6 +18,14 @@ RouteTarget* RouteTarget::Current(const engine::Scene& scene) {
         }
     }
     return first;
+}
+
+void RouteTarget::OnEnabled() {
+    live_.push_back(this);
+}
+
+void RouteTarget::OnDisabled() {
+    std::erase(live_, this);
 }
 
 } // namespace brindor

@@ -3,6 +3,7 @@
 #include "platform/scene/Component.h"
 
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace engine {
 class Scene;
@@ -34,9 +35,19 @@ public:
     // Whether a bus must come to rest here (everything but a ring or a waypoint).
     bool stopInside() const { return kind != Kind::Ring && kind != Kind::Waypoint; }
 
-    // The target the course shows now: among the active and enabled targets, the one marked
-    // current, else the first in scene order; null when there is none.
+    // The target the course shows now: among the active and enabled targets of the scene, the
+    // one marked current, else the first to have come on (scene order for those on from the
+    // start); null when there is none. It looks only at the targets that are on, kept in a
+    // list as they come and go, since the HUD and the beacon ask every frame and a walk over
+    // a world's objects is far too dear for that.
     static RouteTarget* Current(const engine::Scene& scene);
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    // Every target that is on, in every open scene, in the order they came on.
+    static inline std::vector<RouteTarget*> live_;
 };
 
 } // namespace brindor
