@@ -2,8 +2,6 @@
 
 #include "mission/RouteTarget.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Runtime.h"
-#include "platform/scene/Scene.h"
 
 namespace brindor {
 
@@ -16,13 +14,6 @@ void MarkCurrent(engine::GameObject* target, bool current) {
 } // namespace
 
 ArrowManager* ArrowManager::Instance() {
-    if (instance &&
-        (instance->gameObject().destroyed() || !instance->gameObject().activeInHierarchy())) {
-        instance = nullptr;
-    }
-    if (!instance && engine::Runtime::HasCurrent() && engine::Scenes().hasActive()) {
-        instance = engine::ActiveScene().FindObjectOfType<ArrowManager>();
-    }
     return instance;
 }
 
@@ -34,7 +25,11 @@ void ArrowManager::SetActiveTarget(engine::GameObject* target) {
     MarkCurrent(activeTarget, true);
 }
 
-void ArrowManager::OnDestroyed() {
+void ArrowManager::OnEnabled() {
+    instance = this;
+}
+
+void ArrowManager::OnDisabled() {
     if (instance == this) {
         instance = nullptr;
     }

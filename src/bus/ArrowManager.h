@@ -14,15 +14,17 @@ public:
     std::vector<engine::GameObject*> allTargets;
     engine::GameObject* activeTarget = nullptr;
 
-    // The registry of the active layout: the cached one while it lives and is on, else the
-    // first active one in the scene; null when there is none.
+    // The registry of the active layout: the one that came on last and is still on (each
+    // registers itself as it comes on, so the guidance that asks every frame never searches
+    // the scene); null when there is none.
     static ArrowManager* Instance();
 
     // Makes `target` the one the arrow points at, and marks its RouteTarget as the one the
     // course leads to (unmarking the one before).
     void SetActiveTarget(engine::GameObject* target);
 
-    void OnDestroyed() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     static inline ArrowManager* instance = nullptr;
