@@ -45,6 +45,21 @@ std::string Cut(std::string_view text) {
     return text.size() <= kMax ? std::string(text) : std::string(text.substr(0, kMax)) + "...";
 }
 
+// The same in quotes. Built by appending: GCC 12 warns falsely on "\"" + a string.
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    quoted += Cut(text);
+    quoted += '"';
+    return quoted;
+}
+
+// "frame " and a text, built by appending for the same reason.
+std::string FrameWord(std::string_view text) {
+    std::string said = "frame ";
+    said += text;
+    return said;
+}
+
 bool ReadFloat(std::string_view text, float& out) {
     // from_chars for float is in libstdc++ 11+.
     auto r = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -143,14 +158,14 @@ std::optional<InputPlayback> InputPlayback::Parse(std::string_view text, std::st
             std::from_chars(words[1].data(), words[1].data() + words[1].size(), frame);
         if (end1 != words[1].data() + words[1].size() ||
             (ec != std::errc() && ec != std::errc::result_out_of_range)) {
-            return fail("\"" + Cut(words[1]) + "\" is not a frame number.");
+            return fail(Quoted(words[1]) + " is not a frame number.");
         }
         if (ec == std::errc::result_out_of_range || frame < 0 || frame > kMaxReplayFrame) {
-            return fail("frame " + Cut(words[1]) + " is out of range: frames run from 0 to " +
+            return fail(FrameWord(Cut(words[1])) + " is out of range: frames run from 0 to " +
                         std::to_string(kMaxReplayFrame) + " (about 92 hours).");
         }
         if (frame < previous) {
-            return fail("frame " + std::to_string(frame) + " comes after frame " +
+            return fail(FrameWord(std::to_string(frame)) + " comes after frame " +
                         std::to_string(previous) + "; frames must not go back.");
         }
         if (frame != previous) {
@@ -164,7 +179,7 @@ std::optional<InputPlayback> InputPlayback::Parse(std::string_view text, std::st
                 return fail(std::string(kind) + " needs exactly one handler name.");
             }
             if (words[3].size() > kMaxHandlerName) {
-                return fail("\"" + Cut(words[3]) + "\" is too long for a handler name (" +
+                return fail(Quoted(words[3]) + " is too long for a handler name (" +
                             std::to_string(kMaxHandlerName) + " characters at most).");
             }
             if (++pressesInFrame > kMaxPressesPerFrame) {
@@ -193,8 +208,8 @@ std::optional<InputPlayback> InputPlayback::Parse(std::string_view text, std::st
                                    name == "handbrake" || name == "reverse";
                 if (eq == std::string_view::npos || !known ||
                     !ReadFloat(words[i].substr(eq + 1), value)) {
-                    return fail("\"" + Cut(words[i]) +
-                                "\" is not one of throttle=, brake=, steer=, handbrake=, "
+                    return fail(Quoted(words[i]) +
+                                " is not one of throttle=, brake=, steer=, handbrake=, "
                                 "reverse= with a number.");
                 }
                 e.drive[name] = value;
