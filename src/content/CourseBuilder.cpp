@@ -15,7 +15,7 @@ void BuildCourse(engine::GameObject& layout, const Course& course, const CourseH
     CourseBuild build{layout, hud.parkingSprite, hud.parkingBar, {}, hud.root};
     for (const CourseObject& object : course.objects) {
         if (const CourseKind* kind = FindCourseKind(object.kind)) {
-            kind->build(build, object.spec);
+            kind->build(build, object.desc);
         }
     }
     auto& guidance = layout.AddComponent<ArrowManager>();

@@ -85,12 +85,12 @@ Loaded<Course> ParseCourse(const std::string& text, const std::filesystem::path&
             return r;
         }
         world::FieldReader in(objects[i], where, at + " (" + kindName + ")");
-        std::any spec = kind->load(in, context);
+        std::any desc = kind->load(in, context);
         if (!in.ok()) {
             r.error = in.error();
             return r;
         }
-        r.value.objects.push_back({kindName, static_cast<int>(i), std::move(spec)});
+        r.value.objects.push_back({kindName, static_cast<int>(i), std::move(desc)});
     }
     return r;
 }

@@ -32,7 +32,7 @@ struct CoursePlace {
 struct CourseObject {
     std::string kind;
     int index = 0; // in the file's "objects"
-    std::any spec; // the kind's own description
+    std::any desc; // the kind's own description
 };
 
 struct Course {

@@ -18,7 +18,7 @@ namespace {
 constexpr glm::vec4 kBayColour{0.25f, 0.9f, 0.35f, 1};
 constexpr float kVolumeHeight = 4;
 
-struct BaySpec {
+struct BayDesc {
     CoursePlace place;
     glm::vec2 size{4.6f, 16};
     bool reverse = false;
@@ -31,7 +31,7 @@ CourseKind BayKind() {
     return {
         "bay",
         [](world::FieldReader& in, const CourseLoadContext& context) -> std::any {
-            BaySpec s;
+            BayDesc s;
             if (auto place = ReadPlace(in, context)) {
                 s.place = *place;
             }
@@ -40,8 +40,8 @@ CourseKind BayKind() {
             s.markers = in.Whole("markers", 2, 1, 2);
             return s;
         },
-        [](CourseBuild& build, const std::any& spec) {
-            const auto& s = std::any_cast<const BaySpec&>(spec);
+        [](CourseBuild& build, const std::any& desc) {
+            const auto& s = std::any_cast<const BayDesc&>(desc);
             engine::GameObject& bay = PlaceInLayout(build, "Parking Bay", s.place);
             // The markings' mouth is at their -Z: ahead of a bus that reversed in, behind
             // one that drove in.

@@ -30,8 +30,8 @@ CourseKind CargoKind() {
                 }
                 return s;
             },
-            [](CourseBuild& build, const std::any& spec) {
-                const auto& s = std::any_cast<const CargoPlacement&>(spec);
+            [](CourseBuild& build, const std::any& desc) {
+                const auto& s = std::any_cast<const CargoPlacement&>(desc);
                 CargoHud hud;
                 hud.parkingSprite = build.parkingSprite;
                 hud.parkingBar = build.parkingBar;

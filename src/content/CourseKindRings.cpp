@@ -22,7 +22,7 @@ constexpr glm::vec4 kRingColour{1.0f, 0.7f, 0.1f, 1};
 // enough that a bus at full speed is inside it for several physics steps.
 constexpr glm::vec3 kRingVolume{8.4f, 8.4f, 3};
 
-struct RingsSpec {
+struct RingsDesc {
     std::vector<CoursePlace> rings;
 };
 
@@ -31,7 +31,7 @@ struct RingsSpec {
 CourseKind RingsKind() {
     return {"rings",
             [](world::FieldReader& in, const CourseLoadContext& context) -> std::any {
-                RingsSpec s;
+                RingsDesc s;
                 if (!in.Has("rings")) {
                     in.Fail("rings", "is missing: list the rings in driving order.");
                     return s;
@@ -59,8 +59,8 @@ CourseKind RingsKind() {
                 }
                 return s;
             },
-            [](CourseBuild& build, const std::any& spec) {
-                const auto& s = std::any_cast<const RingsSpec&>(spec);
+            [](CourseBuild& build, const std::any& desc) {
+                const auto& s = std::any_cast<const RingsDesc&>(desc);
                 engine::Scene& scene = build.layout.scene();
                 engine::GameObject& route = scene.CreateObject("Checkpoints", &build.layout);
                 auto& other = route.AddComponent<OtherCheckPointScript>();

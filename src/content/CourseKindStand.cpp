@@ -17,7 +17,7 @@ namespace {
 constexpr glm::vec4 kStandPaint{0.95f, 0.85f, 0.2f, 1};
 constexpr float kVolumeHeight = 4;
 
-struct StandSpec {
+struct StandDesc {
     CoursePlace place;
     glm::vec2 size{6, 16};
 };
@@ -27,15 +27,15 @@ struct StandSpec {
 CourseKind StandKind() {
     return {"stand",
             [](world::FieldReader& in, const CourseLoadContext& context) -> std::any {
-                StandSpec s;
+                StandDesc s;
                 if (auto place = ReadPlace(in, context)) {
                     s.place = *place;
                 }
                 s.size = ReadStandingArea(in, s.size);
                 return s;
             },
-            [](CourseBuild& build, const std::any& spec) {
-                const auto& s = std::any_cast<const StandSpec&>(spec);
+            [](CourseBuild& build, const std::any& desc) {
+                const auto& s = std::any_cast<const StandDesc&>(desc);
                 engine::GameObject& stand = PlaceInLayout(build, "Bus Stand", s.place);
                 auto& paint = stand.AddComponent<engine::ShapeHint>();
                 paint.halfExtents = {0.5f * s.size.x, 0.01f, 0.5f * s.size.y};

@@ -25,7 +25,7 @@ constexpr glm::vec4 kViaColour{0.3f, 0.75f, 1.0f, 1};
 constexpr glm::vec2 kViaSize{12, 8};
 constexpr float kViaHeight = 6;
 
-struct StopSpec {
+struct StopDesc {
     StopPlacement at;
     std::vector<CoursePlace> via;
 };
@@ -35,7 +35,7 @@ struct StopSpec {
 CourseKind StopKind() {
     return {"stop",
             [](world::FieldReader& in, const CourseLoadContext& context) -> std::any {
-                StopSpec s;
+                StopDesc s;
                 const auto pickUp = ReadPlaceField(in, "pickUp", context);
                 const auto destination =
                     in.ok() ? ReadPlaceField(in, "destination", context) : std::nullopt;
@@ -75,8 +75,8 @@ CourseKind StopKind() {
                 s.at.firstLook = in.Whole("looks", 0, 0, 7);
                 return s;
             },
-            [](CourseBuild& build, const std::any& spec) {
-                const auto& s = std::any_cast<const StopSpec&>(spec);
+            [](CourseBuild& build, const std::any& desc) {
+                const auto& s = std::any_cast<const StopDesc&>(desc);
                 const BuiltStop stop = BuildSingleStop(build.layout, s.at);
                 // Guidance: the pick-up, the tour's places, the destination. The stop moves
                 // it on from the pick-up when its passengers are aboard.

@@ -14,7 +14,7 @@ namespace {
 constexpr glm::vec4 kWaypointColour{0.3f, 0.75f, 1.0f, 1};
 constexpr float kVolumeHeight = 6;
 
-struct WaypointSpec {
+struct WaypointDesc {
     CoursePlace place;
     glm::vec2 size{10, 8};
     bool shown = false;
@@ -25,7 +25,7 @@ struct WaypointSpec {
 CourseKind WaypointKind() {
     return {"waypoint",
             [](world::FieldReader& in, const CourseLoadContext& context) -> std::any {
-                WaypointSpec s;
+                WaypointDesc s;
                 if (auto place = ReadPlace(in, context)) {
                     s.place = *place;
                 }
@@ -34,8 +34,8 @@ CourseKind WaypointKind() {
                 s.shown = in.Flag("shown", false);
                 return s;
             },
-            [](CourseBuild& build, const std::any& spec) {
-                const auto& s = std::any_cast<const WaypointSpec&>(spec);
+            [](CourseBuild& build, const std::any& desc) {
+                const auto& s = std::any_cast<const WaypointDesc&>(desc);
                 engine::GameObject& point = PlaceInLayout(build, "Waypoint", s.place);
                 AddVolume(point, {s.size.x, kVolumeHeight, s.size.y});
                 if (s.shown) {

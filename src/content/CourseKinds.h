@@ -42,7 +42,7 @@ struct CourseKind {
     std::string name;
     // Reads the object's fields; a problem is recorded on `in` (the result is then ignored).
     std::function<std::any(world::FieldReader& in, const CourseLoadContext& context)> load;
-    std::function<void(CourseBuild& build, const std::any& spec)> build;
+    std::function<void(CourseBuild& build, const std::any& desc)> build;
 };
 
 // Every kind the courses may use.
