@@ -2,6 +2,7 @@
 // autopilot through the input facility, with its target moved a long drive away so that it
 // plans, follows its lane, slows for junctions and watches the traffic for the whole run.
 // Only the driver's NextFrame is timed; the frames themselves run as the game runs them.
+#include "GameplayMission.h"
 #include "autopilot/Autopilot.h"
 #include "autopilot/Driver.h"
 #include "content/DataFiles.h"
@@ -24,25 +25,9 @@
 namespace {
 
 void BM_AutopilotShareOfAFrame(benchmark::State& state) {
-    engine::ProgressStore store; // memory only
-    engine::SetProgress(&store);
-    store.SetInt(brindor::keys::Level, 1);
-    store.SetFloat(brindor::keys::FUEL, 1);
-    store.SetInt(brindor::keys::CASH, 1000);
-    auto data = brindor::content::LoadGameData(brindor::content::DataDir());
-    brindor::content::InstallGameData(std::move(data.value));
-    engine::SpeechSettings quiet;
-    quiet.synthesise = false;
-    engine::SpeechService speech(quiet);
-    engine::SetSpeech(&speech);
-
-    engine::Runtime rt;
-    engine::PhysicsWorld world(rt);
-    rt.AddService(world);
-    rt.AddService(speech);
-    engine::InputSystem input(rt);
-    rt.scenes().Register(2, "GamePlay", brindor::content::BuildGameplayScene);
-    rt.scenes().OpenNow(2);
+    bench::GameplayMission mission(1, true);
+    engine::Runtime& rt = mission.rt;
+    engine::InputSystem& input = *mission.input;
     brindor::autopilot::Autopilot driver(rt);
     driver.showBadge = false;
     auto frame = [&] {
@@ -88,8 +73,6 @@ void BM_AutopilotShareOfAFrame(benchmark::State& state) {
     // How far the bus got from where the timing began (straight line, metres).
     state.counters["metres"] =
         general->activePlayerBus ? glm::length(general->activePlayerBus->position() - from) : 0;
-    engine::SetSpeech(nullptr);
-    engine::SetProgress(nullptr);
 }
 BENCHMARK(BM_AutopilotShareOfAFrame)
     ->Unit(benchmark::kMicrosecond)

@@ -1,6 +1,7 @@
 // One full gameplay frame with the drawing left out: mission logic, the HUD's updates, the bus
 // and the world's traffic through physics, as the game runs a mission with the engine on:
 // mission 5 (its ring course) and mission 7 (the test stand).
+#include "GameplayMission.h"
 #include "content/DataFiles.h"
 #include "content/GameData.h"
 #include "content/GameplayScene.h"
@@ -19,31 +20,10 @@
 namespace {
 
 void BM_GameplayFrame(benchmark::State& state) {
-    engine::ProgressStore store; // memory only
-    engine::SetProgress(&store);
-    store.SetInt(brindor::keys::Level, int(state.range(0)));
-    store.SetFloat(brindor::keys::FUEL, 1);
-    store.SetInt(brindor::keys::CASH, 1000);
-    auto data = brindor::content::LoadGameData(brindor::content::DataDir());
-    brindor::content::InstallGameData(std::move(data.value));
-    engine::SpeechSettings quiet;
-    quiet.synthesise = false;
-    engine::SpeechService speech(quiet);
-    engine::SetSpeech(&speech);
-
-    engine::Runtime rt;
-    engine::PhysicsWorld world(rt);
-    rt.AddService(world);
-    rt.AddService(speech);
-    rt.scenes().Register(2, "GamePlay", brindor::content::BuildGameplayScene);
-    rt.scenes().OpenNow(2);
-    rt.RunFrames(3);
-    auto* general = brindor::General::Instance();
-    general->ContinueButton();
-    general->IgnitionOnButton();
-    // Drive slow circles short of the first target, with a countdown that outlasts the
-    // benchmark.
-    general->gamePlayTimer = 1e7f;
+    bench::GameplayMission mission(int(state.range(0)));
+    engine::Runtime& rt = mission.rt;
+    brindor::General* general = &mission.StartDriving();
+    // Drive slow circles short of the first target.
     engine::DrivingControls::Current().throttle = 0.3f;
     engine::DrivingControls::Current().steer = 1.0f;
     rt.RunFrames(30);
@@ -58,12 +38,10 @@ void BM_GameplayFrame(benchmark::State& state) {
     }
     state.counters["awake"] = awake;
     state.counters["traffic"] = double(rt.scene().FindAllWithTag("TRAFFIC").size());
-    state.counters["bodies"] = double(world.bodyCount());
-    state.counters["steps"] = double(world.stepCount());
+    state.counters["bodies"] = double(mission.world.bodyCount());
+    state.counters["steps"] = double(mission.world.stepCount());
     state.counters["timeScale"] = rt.clock().timeScale();
     state.counters["ended"] = general->once ? 1 : 0;
-    engine::SetSpeech(nullptr);
-    engine::SetProgress(nullptr);
 }
 BENCHMARK(BM_GameplayFrame)->Arg(5)->Arg(7)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

@@ -1,5 +1,6 @@
 // One gameplay frame without drawing at a stop: mission 1 in the world with the bus held in a
 // pick-up built round it, and its five passengers walking to the door (/5) or none (/0).
+#include "GameplayMission.h"
 #include "content/DataFiles.h"
 #include "content/GameData.h"
 #include "content/GameplayScene.h"
@@ -43,29 +44,9 @@ void FramesOrCounted(benchmark::internal::Benchmark* b) {
 
 void BM_GameplayFrameAtStop(benchmark::State& state) {
     const int figures = int(state.range(0));
-    engine::ProgressStore store; // memory only
-    engine::SetProgress(&store);
-    store.SetInt(brindor::keys::Level, 1);
-    store.SetFloat(brindor::keys::FUEL, 1);
-    store.SetInt(brindor::keys::CASH, 1000);
-    auto data = brindor::content::LoadGameData(brindor::content::DataDir());
-    brindor::content::InstallGameData(std::move(data.value));
-    engine::SpeechSettings quiet;
-    quiet.synthesise = false;
-    engine::SpeechService speech(quiet);
-    engine::SetSpeech(&speech);
-
-    engine::Runtime rt;
-    engine::PhysicsWorld world(rt);
-    rt.AddService(world);
-    rt.AddService(speech);
-    rt.scenes().Register(2, "GamePlay", brindor::content::BuildGameplayScene);
-    rt.scenes().OpenNow(2);
-    rt.RunFrames(3);
-    auto* general = brindor::General::Instance();
-    general->ContinueButton();
-    general->IgnitionOnButton();
-    general->gamePlayTimer = 1e7f;
+    bench::GameplayMission mission(1);
+    engine::Runtime& rt = mission.rt;
+    brindor::General* general = &mission.StartDriving();
     rt.RunFrames(30); // the bus settles on its wheels
 
     // A stop round the standing bus; its passengers wait 25 m off the kerb, far enough to
@@ -103,8 +84,6 @@ void BM_GameplayFrameAtStop(benchmark::State& state) {
     state.counters["held"] = brindor::PickUpPointScript::ArrivedAtPickup ? 1 : 0;
     state.counters["walking"] = walking;
     state.counters["objects"] = double(rt.scene().objects().size());
-    engine::SetSpeech(nullptr);
-    engine::SetProgress(nullptr);
 }
 BENCHMARK(BM_GameplayFrameAtStop)
     ->Arg(0)
