@@ -48,7 +48,8 @@ void BuildMissionButton(engine::GameObject& grid, LevelsManager& levels, const G
     const glm::vec2 centre = {kPitch * float(i % kColumns) + 0.5f * kCell,
                               kPitch * float(i / kColumns) + 0.5f * kCell};
     levels.AllBtnRects[std::size_t(i)] = centre;
-    const std::string name = "L" + std::to_string(n);
+    std::string name = "L"; // in two steps: GCC 12 warns falsely on "L" + to_string
+    name += std::to_string(n);
     engine::Sprite& face = Box(grid, name.c_str(), {{0, 0}, centre, {kCell, kCell}},
                                Dim(KindColour(kind), 0.55f), "button");
     face.gameObject().GetComponent<engine::RectLayout>()->pivot = {0.5f, 0.5f};
