@@ -32,7 +32,7 @@ fs::path WithSuffix(const fs::path& p, const std::string& suffix) {
 
 // A name not used yet by the file or any of its companions.
 fs::path FreeAsideName(const fs::path& file, const std::array<const char*, 3>& companions,
-                       const char* mark = ".corrupt-") {
+                       const char* mark) {
     const fs::path base = WithSuffix(file, mark + LocalTimestamp());
     for (int n = 1;; ++n) {
         std::string suffix = n == 1 ? std::string() : std::to_string(n);
@@ -47,42 +47,46 @@ fs::path FreeAsideName(const fs::path& file, const std::array<const char*, 3>& c
     }
 }
 
-} // namespace
+// The files SQLite may keep beside a database. A journal left next to a fresh database would
+// be replayed into it, so each goes wherever the database goes.
+constexpr std::array<const char*, 3> kCompanions = {"-wal", "-shm", "-journal"};
 
-fs::path SetAside(const fs::path& file, std::error_code& ec) {
-    static constexpr std::array<const char*, 3> kCompanions = {"-wal", "-shm", "-journal"};
-    const fs::path aside = FreeAsideName(file, kCompanions);
-    fs::rename(file, aside, ec);
+// Moves or copies `file` and its companions to a free name made with `tag`; empty on failure.
+template <class Transfer>
+fs::path PutAside(const fs::path& file, const char* tag, Transfer transfer, std::error_code& ec) {
+    const fs::path aside = FreeAsideName(file, kCompanions, tag);
+    transfer(file, aside, ec);
     if (ec)
         return {};
-    // A journal left next to a fresh database would be replayed into it, so every companion
-    // must move too.
     for (const char* companion : kCompanions) {
         const fs::path from = WithSuffix(file, companion);
         if (!Exists(from))
             continue;
-        fs::rename(from, WithSuffix(aside, companion), ec);
+        transfer(from, WithSuffix(aside, companion), ec);
         if (ec)
             return {};
     }
     return aside;
 }
 
+} // namespace
+
+fs::path SetAside(const fs::path& file, std::error_code& ec) {
+    return PutAside(
+        file, ".corrupt-",
+        [](const fs::path& from, const fs::path& to, std::error_code& e) {
+            fs::rename(from, to, e);
+        },
+        ec);
+}
+
 fs::path CopyAside(const fs::path& file, std::error_code& ec) {
-    static constexpr std::array<const char*, 3> kCompanions = {"-wal", "-shm", "-journal"};
-    const fs::path copy = FreeAsideName(file, kCompanions, ".unread-");
-    fs::copy_file(file, copy, ec);
-    if (ec)
-        return {};
-    for (const char* companion : kCompanions) {
-        const fs::path from = WithSuffix(file, companion);
-        if (!Exists(from))
-            continue;
-        fs::copy_file(from, WithSuffix(copy, companion), ec);
-        if (ec)
-            return {};
-    }
-    return copy;
+    return PutAside(
+        file, ".unread-",
+        [](const fs::path& from, const fs::path& to, std::error_code& e) {
+            fs::copy_file(from, to, e);
+        },
+        ec);
 }
 
 } // namespace engine::store
