@@ -62,7 +62,9 @@ TEST_F(UnwritableTest, StoreInReadOnlyFolderKeepsSavedValuesAndRunsFromMemory) {
     EXPECT_TRUE(SetAsideFiles(folder).empty());
 }
 
-TEST_F(UnwritableTest, StoreThatFillsTheDiskWhilePlayingRunsFromMemory) {
+// A full disk stops saving with one notice; the store keeps the file and what changed, tries
+// again every kRetryFrames frames, and once there is room again saves it all and says so.
+TEST_F(UnwritableTest, StoreThatFillsTheDiskSavesAgainOnceThereIsRoom) {
     const std::string big(1 << 20, 'x');
     {
         ProgressStore store(StoreFile());
@@ -80,14 +82,25 @@ TEST_F(UnwritableTest, StoreThatFillsTheDiskWhilePlayingRunsFromMemory) {
             store.CommitFrame();
             EXPECT_EQ(store.GetString("HELLO"), big);
             ExpectRunsFromMemory(store);
+            // Still full: the tries come at the stated rate and say nothing more.
+            for (int frame = 0; frame < 2 * ProgressStore::kRetryFrames; ++frame)
+                store.CommitFrame();
+            EXPECT_FALSE(store.persistent());
+            EXPECT_TRUE(store.TakeNotices().empty());
         }
+        // Room again: within one retry period everything is written, with one notice.
+        for (int frame = 0; frame < ProgressStore::kRetryFrames && !store.persistent(); ++frame) {
+            store.SetInt("Odometer", frame);
+            store.CommitFrame();
+        }
+        EXPECT_TRUE(store.persistent());
+        EXPECT_EQ(store.TakeNotices(),
+                  std::vector<std::string>{std::string(ProgressStore::kSavingAgainNotice)});
     }
-    // What was committed before the disk filled is intact.
-    EXPECT_EQ(RawDb(StoreFile()).QueryText("PRAGMA integrity_check"), "ok");
     ProgressStore store(StoreFile());
     EXPECT_TRUE(store.TakeNotices().empty());
-    EXPECT_EQ(store.GetInt("CASH"), 5);
-    EXPECT_FALSE(store.HasKey("HELLO"));
+    EXPECT_EQ(store.GetInt("CASH"), 1005) << "what changed while the disk was full";
+    EXPECT_EQ(store.GetString("HELLO"), big);
     EXPECT_TRUE(SetAsideFiles(StoreFile().parent_path()).empty());
 }
 

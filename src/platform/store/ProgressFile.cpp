@@ -280,7 +280,13 @@ struct ProgressFile::Connection {
 
     ProgressFile::WriteResult Fail(int rc) {
         lastError = Describe(db.get(), rc);
-        return IsBusy(rc) ? WriteResult::Busy : WriteResult::Failed;
+        if (IsBusy(rc))
+            return WriteResult::Busy;
+        // The disk's trouble rather than the file's: full, or a write the system refused (a
+        // file size limit shows as a failed write).
+        const bool disk = (rc & 0xff) == SQLITE_FULL || rc == SQLITE_IOERR_WRITE ||
+                          rc == SQLITE_IOERR_FSYNC || rc == SQLITE_IOERR_TRUNCATE;
+        return disk ? WriteResult::NoRoom : WriteResult::Failed;
     }
 
     int Put(const StoredChange& change) {

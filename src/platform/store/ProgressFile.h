@@ -30,8 +30,9 @@ public:
 
     enum class WriteResult {
         Written,
-        Busy,  // another connection holds the write lock; nothing was written, try again later
-        Failed // the file cannot be written; lastError() says why
+        Busy,   // another connection holds the write lock; nothing was written, try again later
+        NoRoom, // the disk is full or refused the write; nothing was written, try again later
+        Failed  // the file cannot be written; lastError() says why
     };
     // Writes `changes` in one transaction, synced in full when `fullSync` (survives power loss),
     // else with the WAL's normal sync (survives a crash of the program).

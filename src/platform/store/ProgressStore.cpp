@@ -70,6 +70,8 @@ struct ProgressStore::State {
     std::function<bool(std::string_view)> isDurable;
     std::vector<std::string> notices;
     bool notSavedNoticeGiven = false;
+    bool waitingForRoom = false; // the disk was full at the last write
+    int framesWaited = 0;
 
     template <class T> const T* Find(std::string_view key) const {
         auto it = values.find(key);
@@ -87,7 +89,7 @@ struct ProgressStore::State {
         } else {
             Assign(it->second.value, v);
         }
-        if (file && !it->second.dirty) {
+        if ((file || waitingForRoom) && !it->second.dirty) {
             it->second.dirty = true;
             dirty.push_back({it->first, &it->second.value});
         }
@@ -114,15 +116,41 @@ struct ProgressStore::State {
     }
 
     // Returns false if the frame stays pending because another connection holds the lock.
-    bool Commit() {
+    // `now`: while waiting for room on the disk, try at once (closing) instead of at the rate.
+    bool Commit(bool now = false) {
+        if (waitingForRoom && !dirty.empty()) {
+            if (!now && ++framesWaited < kRetryFrames)
+                return true;
+            framesWaited = 0;
+            // A connection that hit a full disk stays failed while it holds its lock: the file
+            // is opened afresh for each try.
+            ProgressFile::OpenResult opened = ProgressFile::Open(path);
+            if (!opened.file)
+                return true;
+            file = std::move(opened.file);
+        }
         if (!file || dirty.empty())
             return true;
-        switch (file->Write(dirty, FrameIsDurable())) {
+        switch (file->Write(dirty, waitingForRoom || FrameIsDurable())) {
         case ProgressFile::WriteResult::Written:
             ClearDirty();
+            if (waitingForRoom) {
+                waitingForRoom = false;
+                Notice(kSavingAgainNotice, "writing " + path.string() + " works again");
+            }
             return true;
         case ProgressFile::WriteResult::Busy:
             return false;
+        case ProgressFile::WriteResult::NoRoom:
+            // The file is good: keep what changed and try again in a while.
+            if (!waitingForRoom) {
+                waitingForRoom = true;
+                Notice(kNotSavedNotice,
+                       "writing " + path.string() + " failed: " + file->lastError() +
+                           "; trying again every " + std::to_string(kRetryFrames) + " frames");
+            }
+            file.reset();
+            return true;
         case ProgressFile::WriteResult::Failed:
             StopSaving("writing " + path.string() + " failed: " + file->lastError());
             return true;
@@ -224,6 +252,8 @@ void ProgressStore::SetDurableKeyPredicate(std::function<bool(std::string_view)>
 
 void ProgressStore::Close() {
     State& s = *state_;
+    if (s.waitingForRoom)
+        s.Commit(true); // one last try
     if (!s.file)
         return;
     if (!s.Commit())

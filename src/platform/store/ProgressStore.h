@@ -37,6 +37,10 @@ public:
     static constexpr std::string_view kValuesResetNotice =
         "Some of your saved progress could not be read and was reset; a copy of the old file "
         "was kept.";
+    static constexpr std::string_view kSavingAgainNotice = "Your progress is being saved again.";
+    // While the disk is full, saving is tried again once every this many frames (5 seconds at
+    // 30 frames a second); what changes meanwhile is kept in memory and written then.
+    static constexpr int kRetryFrames = 150;
     static constexpr std::string_view kNotSavedNotice =
         "Your progress cannot be saved on this device right now, so anything you do from here on "
         "will be lost when the game closes.";
