@@ -74,7 +74,9 @@ TEST(PurchaseDurability, KilledAnyMomentAroundThePurchaseLeavesCashAndBusTogethe
     }
 }
 
-TEST(PurchaseDurability, APurchaseWhoseFrameCannotBeSavedIsKeptWholeInMemoryAndNoneOnDisk) {
+// A purchase whose frame the full disk refuses is kept whole in memory, none of it reaches the
+// disk while it is full, and once there is room again it is saved whole.
+TEST(PurchaseDurability, APurchaseWhoseFrameCannotBeSavedIsKeptWholeAndSavedWholeLater) {
     TempFolder dir;
     const fs::path file = dir.path / "progress.db";
     {
@@ -106,11 +108,14 @@ TEST(PurchaseDurability, APurchaseWhoseFrameCannotBeSavedIsKeptWholeInMemoryAndN
         EXPECT_EQ(store.GetInt(keys::CASH), 0);
         EXPECT_EQ(store.GetInt(keys::BUS2), 1);
         EXPECT_TRUE(f.garage().BusSelectButton->activeSelf());
+        // Before the next try none of the purchase is on the disk.
+        const Saved before = ReadBack(file);
+        EXPECT_EQ(before.owned, 0);
+        EXPECT_EQ(before.cash, kPrice);
+        EXPECT_EQ(before.bought, 0);
     }
-    const Saved s = ReadBack(file);
-    EXPECT_EQ(s.owned, 0);
-    EXPECT_EQ(s.cash, kPrice);
-    EXPECT_EQ(s.bought, 0);
+    // Closing tried again with room on the disk: the purchase is saved, all of it.
+    ExpectWholeOrNone(ReadBack(file), /*mustHaveBought=*/true);
 }
 
 } // namespace

@@ -104,5 +104,32 @@ TEST_F(UnwritableTest, StoreThatFillsTheDiskSavesAgainOnceThereIsRoom) {
     EXPECT_TRUE(SetAsideFiles(StoreFile().parent_path()).empty());
 }
 
+// The file is opened afresh for each try, and what it is given is everything in memory: here
+// it was removed while the disk was full, and the new one holds all the player has.
+TEST_F(UnwritableTest, AFileRemovedWhileTheDiskWasFullIsWrittenWholeFromMemory) {
+    ProgressStore store(StoreFile());
+    store.SetInt("CASH", 5);
+    store.SetInt("LEVEL03", 1);
+    store.CommitFrame();
+    {
+        FileSizeLimit limit(fs::file_size(StoreFile()));
+        ASSERT_TRUE(limit.applied());
+        store.SetString("HELLO", std::string(1 << 20, 'x'));
+        store.CommitFrame();
+        ASSERT_FALSE(store.persistent());
+    }
+    for (const char* side : {"", "-wal", "-shm"})
+        fs::remove(fs::path(StoreFile()) += side);
+    store.SetInt("CASH", 10);
+    for (int frame = 0; frame < ProgressStore::kRetryFrames && !store.persistent(); ++frame)
+        store.CommitFrame();
+    ASSERT_TRUE(store.persistent());
+    store.Close();
+    ProgressStore reopened(StoreFile());
+    EXPECT_EQ(reopened.GetInt("CASH"), 10);
+    EXPECT_EQ(reopened.GetInt("LEVEL03"), 1);
+    EXPECT_EQ(reopened.GetString("HELLO").size(), std::size_t{1} << 20);
+}
+
 } // namespace
 } // namespace store_test

@@ -75,6 +75,24 @@ bool IsBusy(int rc) {
     return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
 }
 
+// A write that failed because of what the file holds (damage, a table that is not ours), as
+// opposed to the disk or the system (full, a refused write, the file moved away), which may pass.
+bool IsTheFilesFault(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_ERROR:
+    case SQLITE_MISMATCH:
+    case SQLITE_FORMAT:
+    case SQLITE_SCHEMA:
+    case SQLITE_RANGE:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A report of many lines, shortened to fit one log line.
 std::string OneLine(const std::string& text) {
     constexpr std::size_t kMax = 200;
@@ -282,11 +300,11 @@ struct ProgressFile::Connection {
         lastError = Describe(db.get(), rc);
         if (IsBusy(rc))
             return WriteResult::Busy;
-        // The disk's trouble rather than the file's: full, or a write the system refused (a
-        // file size limit shows as a failed write).
-        const bool disk = (rc & 0xff) == SQLITE_FULL || rc == SQLITE_IOERR_WRITE ||
-                          rc == SQLITE_IOERR_FSYNC || rc == SQLITE_IOERR_TRUNCATE;
-        return disk ? WriteResult::NoRoom : WriteResult::Failed;
+        if (!IsTheFilesFault(rc))
+            return WriteResult::Refused;
+        // Closing must not fold the log into a file that is set aside: it is kept as found.
+        sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        return WriteResult::Failed;
     }
 
     int Put(const StoredChange& change) {
@@ -511,15 +529,17 @@ ProgressFile::WriteResult ProgressFile::Write(std::span<const StoredChange> chan
     for (const StoredChange& change : changes) {
         rc = c.Put(change);
         if (rc != SQLITE_DONE) {
+            const WriteResult result = c.Fail(rc); // before the rollback clears the message
             Run(c.rollback.get());
-            return c.Fail(rc);
+            return result;
         }
     }
     rc = Run(c.commit.get());
     if (rc != SQLITE_DONE) {
+        const WriteResult result = c.Fail(rc);
         if (!sqlite3_get_autocommit(c.db.get()))
             Run(c.rollback.get());
-        return c.Fail(rc);
+        return result;
     }
     return WriteResult::Written;
 }

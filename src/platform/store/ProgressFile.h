@@ -30,9 +30,11 @@ public:
 
     enum class WriteResult {
         Written,
-        Busy,   // another connection holds the write lock; nothing was written, try again later
-        NoRoom, // the disk is full or refused the write; nothing was written, try again later
-        Failed  // the file cannot be written; lastError() says why
+        Busy,    // another connection holds the write lock; nothing was written, try again later
+        Refused, // the disk or the system refused (full, a write error, the file moved away);
+                 // nothing was written, and the file may be opened afresh to try again later
+        Failed   // the file itself cannot be written (damaged, not the game's); nothing was
+                 // written, and closing leaves it as found so it can be set aside
     };
     // Writes `changes` in one transaction, synced in full when `fullSync` (survives power loss),
     // else with the WAL's normal sync (survives a crash of the program).

@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/store/ProgressFile.h"
+#include "platform/store/SetAside.h"
 #include "platform/store/StoredValue.h"
 
 #include <bit>
@@ -70,7 +71,7 @@ struct ProgressStore::State {
     std::function<bool(std::string_view)> isDurable;
     std::vector<std::string> notices;
     bool notSavedNoticeGiven = false;
-    bool waitingForRoom = false; // the disk was full at the last write
+    bool waitingForDisk = false; // the disk refused the last write; what changed is kept
     int framesWaited = 0;
 
     template <class T> const T* Find(std::string_view key) const {
@@ -89,7 +90,7 @@ struct ProgressStore::State {
         } else {
             Assign(it->second.value, v);
         }
-        if ((file || waitingForRoom) && !it->second.dirty) {
+        if ((file || waitingForDisk) && !it->second.dirty) {
             it->second.dirty = true;
             dirty.push_back({it->first, &it->second.value});
         }
@@ -115,47 +116,111 @@ struct ProgressStore::State {
         dirty.clear();
     }
 
+    // Lists every value to be written: a file opened afresh may not hold what is in memory
+    // (it may be a new one), and memory is what the player has.
+    void MarkAllDirty() {
+        for (auto& [key, slot] : values) {
+            if (!slot.dirty) {
+                slot.dirty = true;
+                dirty.push_back({key, &slot.value});
+            }
+        }
+    }
+
+    // Opens the file afresh for another try; false if it still cannot be opened for writing.
+    bool Reopen() {
+        ProgressFile::OpenResult opened = ProgressFile::Open(path);
+        if (!opened.file)
+            return false;
+        if (!opened.setAsideAs.empty())
+            Warn(path.string() + " could not be read on opening it again (" +
+                 opened.setAsideReason + "); moved to " + opened.setAsideAs.string() +
+                 " and written afresh from memory");
+        file = std::move(opened.file);
+        MarkAllDirty();
+        return true;
+    }
+
     // Returns false if the frame stays pending because another connection holds the lock.
-    // `now`: while waiting for room on the disk, try at once (closing) instead of at the rate.
+    // `now`: while waiting for the disk, try at once (closing) instead of at the rate.
     bool Commit(bool now = false) {
-        if (waitingForRoom && !dirty.empty()) {
+        if (waitingForDisk) {
             if (!now && ++framesWaited < kRetryFrames)
                 return true;
             framesWaited = 0;
-            // A connection that hit a full disk stays failed while it holds its lock: the file
-            // is opened afresh for each try.
-            ProgressFile::OpenResult opened = ProgressFile::Open(path);
-            if (!opened.file)
+            // A connection whose write was refused may stay failed while it holds its lock: the
+            // file is opened afresh for each try.
+            if (!Reopen())
                 return true;
-            file = std::move(opened.file);
         }
         if (!file || dirty.empty())
             return true;
-        switch (file->Write(dirty, waitingForRoom || FrameIsDurable())) {
+        switch (file->Write(dirty, waitingForDisk || FrameIsDurable())) {
         case ProgressFile::WriteResult::Written:
             ClearDirty();
-            if (waitingForRoom) {
-                waitingForRoom = false;
+            if (waitingForDisk) {
+                waitingForDisk = false;
+                notSavedNoticeGiven = false;
                 Notice(kSavingAgainNotice, "writing " + path.string() + " works again");
             }
             return true;
         case ProgressFile::WriteResult::Busy:
             return false;
-        case ProgressFile::WriteResult::NoRoom:
-            // The file is good: keep what changed and try again in a while.
-            if (!waitingForRoom) {
-                waitingForRoom = true;
-                Notice(kNotSavedNotice,
-                       "writing " + path.string() + " failed: " + file->lastError() +
-                           "; trying again every " + std::to_string(kRetryFrames) + " frames");
+        case ProgressFile::WriteResult::Refused:
+            // The file is good: keep what changed (a frame is written whole or not at all) and
+            // try again in a while.
+            if (!waitingForDisk) {
+                waitingForDisk = true;
+                framesWaited = 0;
+                TellNotSaved("writing " + path.string() + " failed: " + file->lastError() +
+                             "; trying again every " + std::to_string(kRetryFrames) + " frames");
             }
             file.reset();
             return true;
         case ProgressFile::WriteResult::Failed:
-            StopSaving("writing " + path.string() + " failed: " + file->lastError());
+            ReplaceFile("writing " + path.string() + " failed: " + file->lastError());
             return true;
         }
         return true;
+    }
+
+    // The file itself cannot be written: it is set aside as found and a new one is written with
+    // everything in memory, so nothing the player has is lost.
+    void ReplaceFile(const std::string& why) {
+        file.reset(); // closed without folding its log in, so it is moved as found
+        std::error_code ec;
+        const std::filesystem::path aside = store::SetAside(path, ec);
+        if (aside.empty()) {
+            StopSaving(why + ", and it cannot be moved aside: " + ec.message());
+            return;
+        }
+        ProgressFile::OpenResult opened = ProgressFile::Open(path);
+        if (opened.file) {
+            file = std::move(opened.file);
+            MarkAllDirty();
+            const ProgressFile::WriteResult written = file->Write(dirty, true);
+            if (written == ProgressFile::WriteResult::Written) {
+                ClearDirty();
+                Notice(kReplacedNotice, why + "; moved to " + aside.string() +
+                                            " and a new file was written from memory");
+                return;
+            }
+            if (written == ProgressFile::WriteResult::Refused) {
+                // The new file is good; the disk is not, for now.
+                waitingForDisk = true;
+                framesWaited = 0;
+                TellNotSaved(why + "; moved to " + aside.string() +
+                             ", and writing the new file failed: " + file->lastError() +
+                             "; trying again every " + std::to_string(kRetryFrames) + " frames");
+                file.reset();
+                return;
+            }
+            StopSaving(why + "; moved to " + aside.string() +
+                       ", and the new file cannot be written either: " + file->lastError());
+            return;
+        }
+        StopSaving(why + "; moved to " + aside.string() +
+                   ", and a new file cannot be made: " + opened.unwritableReason);
     }
 
     // Queues a notice for the player and logs it with the details behind it.
@@ -164,15 +229,21 @@ struct ProgressStore::State {
         Warn(std::string(text) + " [" + detail + "]");
     }
 
-    void StopSaving(const std::string& why) {
-        file.reset();
-        ClearDirty();
+    // Tells the player once (until saving works again) that progress is not being saved.
+    void TellNotSaved(const std::string& why) {
         if (notSavedNoticeGiven) {
             Warn(why);
             return;
         }
         notSavedNoticeGiven = true;
-        Notice(kNotSavedNotice, why + "; progress is kept in memory only");
+        Notice(kNotSavedNotice, why);
+    }
+
+    void StopSaving(const std::string& why) {
+        file.reset();
+        waitingForDisk = false;
+        ClearDirty();
+        TellNotSaved(why + "; progress is kept in memory only");
     }
 };
 
@@ -252,8 +323,15 @@ void ProgressStore::SetDurableKeyPredicate(std::function<bool(std::string_view)>
 
 void ProgressStore::Close() {
     State& s = *state_;
-    if (s.waitingForRoom)
+    if (s.waitingForDisk) {
         s.Commit(true); // one last try
+        if (s.waitingForDisk) {
+            Warn("the last changes to " + s.path.string() +
+                 " were not saved: the disk still refused them");
+            s.waitingForDisk = false;
+            s.ClearDirty();
+        }
+    }
     if (!s.file)
         return;
     if (!s.Commit())

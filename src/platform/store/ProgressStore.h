@@ -18,8 +18,10 @@ namespace engine {
 // the value.
 //
 // Nothing here throws or aborts: a file that cannot be read is set aside and a fresh store is
-// started, and a store that cannot be written keeps working from memory. Either way a one-sentence
-// notice for the player is queued (TakeNotices) and a log line goes to stderr.
+// started; a file that stops taking writes for a fault of its own is set aside and a new one is
+// written from memory; when the disk refuses a write (full), what changed is kept and tried again
+// at a slow rate; and a store that cannot be written keeps working from memory. Each time a
+// one-sentence notice for the player is queued (TakeNotices) and a log line goes to stderr.
 //
 // Main (game-loop) thread only.
 class ProgressStore {
@@ -38,6 +40,9 @@ public:
         "Some of your saved progress could not be read and was reset; a copy of the old file "
         "was kept.";
     static constexpr std::string_view kSavingAgainNotice = "Your progress is being saved again.";
+    static constexpr std::string_view kReplacedNotice =
+        "Your saved progress could not be written, so the old file was set aside and your "
+        "progress was saved in a new one.";
     // While the disk is full, saving is tried again once every this many frames (5 seconds at
     // 30 frames a second); what changes meanwhile is kept in memory and written then.
     static constexpr int kRetryFrames = 150;
@@ -71,7 +76,8 @@ public:
     // Player-facing sentences queued since the last call (the game shows them as toasts).
     std::vector<std::string> TakeNotices();
 
-    // True while writes reach the file; false for a memory-only store or after a write failure.
+    // True while writes reach the file; false for a memory-only store, while a refused write
+    // waits to be tried again, and after saving stopped.
     bool persistent() const;
     // The file given at construction (empty for a memory-only store).
     const std::filesystem::path& filePath() const;
