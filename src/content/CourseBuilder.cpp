@@ -1,8 +1,8 @@
 #include "content/CourseBuilder.h"
 
 #include "bus/ArrowManager.h"
+#include "content/CourseBuilders.h"
 #include "content/CourseInfo.h"
-#include "content/CourseKinds.h"
 #include "content/CourseRefusal.h"
 #include "content/TestLayout.h"
 #include "platform/scene/GameObject.h"
@@ -14,7 +14,7 @@ namespace brindor::content {
 void BuildCourse(engine::GameObject& layout, const Course& course, const CourseHud& hud) {
     CourseBuild build{layout, hud.parkingSprite, hud.parkingBar, {}, hud.root};
     for (const CourseObject& object : course.objects) {
-        if (const CourseKind* kind = FindCourseKind(object.kind)) {
+        if (const CourseKindBuilder* kind = FindCourseBuilder(object.kind)) {
             kind->build(build, object.desc);
         }
     }

@@ -2,18 +2,16 @@
 // the cargo bus, then park in the drop-off bay in the city to win.
 //   {"kind": "cargo", "loading": {<place>}, "dropOff": {<place>}, "size": [5.2, 17]}
 // Each place is a bay's middle with the heading the parked bus faces.
-#include "content/CargoBuilder.h"
-#include "content/CourseParts.h"
+#include "content/CourseDescs.h"
+#include "content/CourseKinds.h"
 #include "content/CoursePlace.h"
 #include "content/world/JsonFields.h"
-#include "platform/scene/GameObject.h"
 
 namespace brindor::content {
 
 CourseKind CargoKind() {
-    return {"cargo",
-            [](world::FieldReader& in, const CourseLoadContext& context) -> std::any {
-                CargoPlacement s;
+    return {"cargo", [](world::FieldReader& in, const CourseLoadContext& context) -> std::any {
+                CargoDesc s;
                 const auto loading = ReadPlaceField(in, "loading", context);
                 const auto dropOff =
                     in.ok() ? ReadPlaceField(in, "dropOff", context) : std::nullopt;
@@ -26,18 +24,9 @@ CourseKind CargoKind() {
                     s.dropOffHeading = dropOff->heading;
                 }
                 if (in.ok()) {
-                    s.bay = ReadStandingArea(in, s.bay);
+                    s.bay = ReadStandingArea(in, s.bay, context);
                 }
                 return s;
-            },
-            [](CourseBuild& build, const std::any& desc) {
-                const auto& s = std::any_cast<const CargoPlacement&>(desc);
-                CargoHud hud;
-                hud.parkingSprite = build.parkingSprite;
-                hud.parkingBar = build.parkingBar;
-                const BuiltCargo cargo = BuildCargoRun(build.layout, s, build.hudRoot, hud);
-                build.targets.push_back(cargo.loadingGuide);
-                build.targets.push_back(cargo.dropOffGuide);
             }};
 }
 

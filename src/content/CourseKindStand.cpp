@@ -1,55 +1,20 @@
 // "stand": a bus stand painted on the road. Standing still in it for five seconds wins the
 // mission (a parking bay the body of the bus stands in).
 //   {"kind": "stand", <place>, "size": [6, 16]}
-#include "bus/ParkingScript.h"
-#include "content/CourseParts.h"
+#include "content/CourseDescs.h"
+#include "content/CourseKinds.h"
 #include "content/CoursePlace.h"
-#include "content/world/JsonFields.h"
-#include "content/world/RouteProps.h"
-#include "platform/physics/ShapeHint.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
 
 namespace brindor::content {
 
-namespace {
-
-constexpr glm::vec4 kStandPaint{0.95f, 0.85f, 0.2f, 1};
-constexpr float kVolumeHeight = 4;
-
-struct StandDesc {
-    CoursePlace place;
-    glm::vec2 size{6, 16};
-};
-
-} // namespace
-
 CourseKind StandKind() {
-    return {"stand",
-            [](world::FieldReader& in, const CourseLoadContext& context) -> std::any {
+    return {"stand", [](world::FieldReader& in, const CourseLoadContext& context) -> std::any {
                 StandDesc s;
                 if (auto place = ReadPlace(in, context)) {
                     s.place = *place;
                 }
-                s.size = ReadStandingArea(in, s.size);
+                s.size = ReadStandingArea(in, s.size, context);
                 return s;
-            },
-            [](CourseBuild& build, const std::any& desc) {
-                const auto& s = std::any_cast<const StandDesc&>(desc);
-                engine::GameObject& stand = PlaceInLayout(build, "Bus Stand", s.place);
-                auto& paint = stand.AddComponent<engine::ShapeHint>();
-                paint.halfExtents = {0.5f * s.size.x, 0.01f, 0.5f * s.size.y};
-                paint.center = {0, 0.02f, 0};
-                paint.colour = kStandPaint;
-                build.layout.scene().Spawn(world::ParkingBayPrefab(s.size), s.place.at,
-                                           engine::Heading(s.place.heading + 180), &stand);
-                AddVolume(stand, {s.size.x, kVolumeHeight, s.size.y});
-                auto& bay = stand.AddComponent<ParkingScript>();
-                bay.parkingSprite = build.parkingSprite;
-                bay.parkingBar = build.parkingBar;
-                bay.effectOnParking = stand.FindChild("ParkingBay/Effect");
-                AddRouteTarget(build, stand, RouteTarget::Kind::Stand, s.size, "stand",
-                               kStandPaint);
             }};
 }
 

@@ -8,33 +8,18 @@
 // pavement "kerb" metres to its right (and walk off "destinationKerb" metres to the right of
 // the destination). "shelters" says whether the stop builds its own shelter at the pick-up
 // and at the destination (false where the world has one there already).
-#include "content/CourseParts.h"
+#include "content/CourseDescs.h"
+#include "content/CourseKinds.h"
 #include "content/CoursePlace.h"
-#include "content/StopBuilder.h"
 #include "content/world/JsonFields.h"
-#include "platform/scene/GameObject.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>
 
 namespace brindor::content {
 
-namespace {
-
-constexpr glm::vec4 kViaColour{0.3f, 0.75f, 1.0f, 1};
-constexpr glm::vec2 kViaSize{12, 8};
-constexpr float kViaHeight = 6;
-
-struct StopDesc {
-    StopPlacement at;
-    std::vector<CoursePlace> via;
-};
-
-} // namespace
-
 CourseKind StopKind() {
-    return {"stop",
-            [](world::FieldReader& in, const CourseLoadContext& context) -> std::any {
+    return {"stop", [](world::FieldReader& in, const CourseLoadContext& context) -> std::any {
                 StopDesc s;
                 const auto pickUp = ReadPlaceField(in, "pickUp", context);
                 const auto destination =
@@ -74,20 +59,6 @@ CourseKind StopKind() {
                 }
                 s.at.firstLook = in.Whole("looks", 0, 0, 7);
                 return s;
-            },
-            [](CourseBuild& build, const std::any& desc) {
-                const auto& s = std::any_cast<const StopDesc&>(desc);
-                const BuiltStop stop = BuildSingleStop(build.layout, s.at);
-                // Guidance: the pick-up, the tour's places, the destination. The stop moves
-                // it on from the pick-up when its passengers are aboard.
-                build.targets.push_back(stop.pickUpGuide);
-                for (const CoursePlace& p : s.via) {
-                    engine::GameObject& point = PlaceInLayout(build, "Tour Point", p);
-                    AddVolume(point, {kViaSize.x, kViaHeight, kViaSize.y});
-                    AddRouteTarget(build, point, RouteTarget::Kind::Waypoint, kViaSize, "target",
-                                   kViaColour);
-                }
-                build.targets.push_back(stop.destinationGuide);
             }};
 }
 

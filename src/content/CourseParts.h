@@ -1,25 +1,15 @@
 #pragma once
 
-// What the course kinds' loaders and builders share: checking that a bus fits an area,
-// placing an object in the layout, and making it a guidance target with its minimap marker.
+// What the course kinds' builders share: placing an object in the layout, making it a
+// guidance target with its minimap marker, and giving it a trigger volume.
 
-#include "content/CourseKinds.h"
+#include "content/CourseBuilders.h"
+#include "content/CourseData.h"
 #include "mission/RouteTarget.h"
 
 #include <glm/glm.hpp>
 
-namespace brindor::world {
-class FieldReader;
-}
-
 namespace brindor::content {
-
-// Room a bus needs round it to stand in an area: across and along.
-inline constexpr glm::vec2 kBayMargin{0.8f, 1.0f};
-
-// Reads an area's "size" ([width, length] in metres); one that the longest and widest garage
-// bus (with the margin) cannot stand in fails the load.
-glm::vec2 ReadStandingArea(world::FieldReader& in, glm::vec2 fallback);
 
 // An object in the layout at a place.
 engine::GameObject& PlaceInLayout(CourseBuild& build, const char* name, const CoursePlace& place);

@@ -1,10 +1,13 @@
 #include "content/CoursePlace.h"
 
+#include "content/world/GarageBuses.h"
 #include "content/world/JsonFields.h"
 #include "content/world/RoadNetwork.h"
 #include "content/world/WorldData.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace brindor::content {
 
@@ -12,6 +15,39 @@ namespace {
 
 std::string Metres(float m) {
     return std::to_string(static_cast<int>(std::lround(m))) + " m";
+}
+
+std::string Tenths(float v) {
+    char s[32];
+    std::snprintf(s, sizeof s, "%.1f", static_cast<double>(v));
+    return s;
+}
+
+// The map's extent: the world runs from -size/2 to size/2 both ways, so no distance within it
+// is longer than its size.
+float MapSize(const CourseLoadContext& context) {
+    return context.world.size;
+}
+
+// A distance in metres along a road ("along"): any number the file can hold is read, and one
+// longer than the map is refused in the map's terms.
+constexpr float kAnyDistance = 1e9f;
+float ReadDistance(world::FieldReader& in, const char* field, const CourseLoadContext& context,
+                   bool required) {
+    const float map = MapSize(context);
+    const float d = in.Number(field, 0, -kAnyDistance, kAnyDistance, required);
+    if (in.ok() && std::abs(d) > map) {
+        in.Fail(field, Metres(d) + " reaches beyond the map, which is " + Metres(map) + " across.");
+    }
+    return d;
+}
+
+glm::vec2 LargestBus() {
+    glm::vec2 most{0};
+    for (const engine::BusProfile& p : world::GarageBusProfiles()) {
+        most = glm::max(most, glm::vec2(p.width(), p.length()));
+    }
+    return most;
 }
 
 // A lane spot: an edge driven towards one of its nodes, a lane and a distance from the node
@@ -86,7 +122,7 @@ std::optional<CoursePlace> ReadPlace(world::FieldReader& in, const CourseLoadCon
         const std::string edge = in.String("edge", "", true);
         const std::string toward = in.String("toward", "", true);
         const int lane = in.Whole("lane", 0, 0, 8);
-        const float along = in.Number("along", 0, -1e5f, 1e5f, true);
+        const float along = ReadDistance(in, "along", context, true);
         if (!in.ok()) {
             return std::nullopt;
         }
@@ -95,7 +131,7 @@ std::optional<CoursePlace> ReadPlace(world::FieldReader& in, const CourseLoadCon
     if (in.Has("spawn")) {
         const int count = static_cast<int>(context.world.spawnPoints.size());
         const int k = in.Whole("spawn", 0, 0, std::max(0, count - 1), true);
-        const float ahead = in.Number("along", 0, -1e5f, 1e5f);
+        const float ahead = ReadDistance(in, "along", context, false);
         if (!in.ok()) {
             return std::nullopt;
         }
@@ -130,6 +166,32 @@ std::optional<CoursePlace> ReadPlace(world::FieldReader& in, const CourseLoadCon
         return std::nullopt;
     }
     return CoursePlace{{p.x, 0, p.y}, heading};
+}
+
+glm::vec2 ReadArea(world::FieldReader& in, glm::vec2 fallback, const CourseLoadContext& context) {
+    const glm::vec3 s = in.Size("size", {fallback.x, 0, fallback.y});
+    const glm::vec2 size{s.x, s.z};
+    const float map = MapSize(context);
+    if (in.ok() && (size.x > map || size.y > map)) {
+        in.Fail("size", Metres(size.x) + " by " + Metres(size.y) +
+                            " is larger than the map, which is " + Metres(map) + " across.");
+        return fallback;
+    }
+    return size;
+}
+
+glm::vec2 ReadStandingArea(world::FieldReader& in, glm::vec2 fallback,
+                           const CourseLoadContext& context) {
+    const glm::vec2 size = ReadArea(in, fallback, context);
+    const glm::vec2 bus = LargestBus();
+    const glm::vec2 need = bus + kBayMargin;
+    if (in.ok() && (size.x < need.x || size.y < need.y)) {
+        in.Fail("size", Tenths(size.x) + " m by " + Tenths(size.y) +
+                            " m is too small for the largest bus (" + Tenths(bus.x) + " m by " +
+                            Tenths(bus.y) + " m): it needs at least " + Tenths(need.x) + " m by " +
+                            Tenths(need.y) + " m.");
+    }
+    return size;
 }
 
 std::optional<CoursePlace> ReadPlaceObject(world::FieldReader& in, const std::string& label,

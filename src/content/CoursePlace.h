@@ -1,6 +1,8 @@
 #pragma once
 
-// Reading an object's place from its fields. One of:
+// Reading an object's place and its area from its fields. Every place, distance and size is
+// bounded by the loaded map: a course reaches no further than the world it runs in. A place is
+// one of:
 //   "edge" + "toward" (the node the lane drives to) + "lane" (0 = kerbside) + "along" (metres
 //       from the node the lane leaves);
 //   "spawn" (a start point's lane) + "along" (metres ahead of the point, negative behind);
@@ -31,6 +33,17 @@ std::optional<CoursePlace> ReadPlaceObject(world::FieldReader& in, const std::st
                                            const CourseLoadContext& context);
 std::optional<CoursePlace> ReadPlaceField(world::FieldReader& in, const char* field,
                                           const CourseLoadContext& context);
+
+// Room a bus needs round it to stand in an area: across and along.
+inline constexpr glm::vec2 kBayMargin{0.8f, 1.0f};
+
+// Reads an area's "size" ([width, length] in metres; `fallback` when absent); one wider or
+// longer than the map fails the load.
+glm::vec2 ReadArea(world::FieldReader& in, glm::vec2 fallback, const CourseLoadContext& context);
+// The same, and one that the longest and widest garage bus (with the margin) cannot stand in
+// fails the load too.
+glm::vec2 ReadStandingArea(world::FieldReader& in, glm::vec2 fallback,
+                           const CourseLoadContext& context);
 
 // The way an object of heading h faces on the ground (x east, z south), and back.
 glm::vec2 FacingOf(float headingDegrees);

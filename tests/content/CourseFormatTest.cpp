@@ -2,7 +2,9 @@
 // object and the field; the shipped ones all load against the shipped world; a mission whose
 // course is bad ends at once saying it cannot be played, and the game refuses to start it.
 #include "CourseFixture.h"
+#include "content/CourseBuilders.h"
 #include "content/CourseInfo.h"
+#include "content/CourseKinds.h"
 #include "content/CourseRefusal.h"
 #include "content/GameData.h"
 #include "content/world/World.h"
@@ -91,6 +93,29 @@ TEST(CourseFormat, ABadCourseFileSaysWhichFileMissionObjectAndFieldAreWrong) {
          R"({"mission": 5, "objects": [{"kind": "cargo", "loading": {"spawn": 0, "along": 40},
              "dropOff": {"spawn": 0, "along": 300}, "size": [4, 12]}]})",
          {"objects[0] (cargo), field \"size\"", "too small for the largest bus"}},
+        // Every place, distance and size stays within the loaded map (3000 m across here).
+        {"a distance along a road beyond the map",
+         R"({"mission": 5, "objects": [{"kind": "stand", "edge": "A-B", "toward": "B", "along": 5000}]})",
+         {"objects[0] (stand), field \"along\"",
+          "5000 m reaches beyond the map, which is 3000 m across"}},
+        {"a distance from a start point beyond the map",
+         R"({"mission": 5, "objects": [{"kind": "rings", "rings": [{"spawn": 0, "along": -1e7}]}]})",
+         {"objects[0] (rings), rings[0], field \"along\"", "reaches beyond the map"}},
+        {"a tour place's distance beyond the map",
+         R"({"mission": 5, "objects": [{"kind": "stop", "pickUp": {"spawn": 0, "along": 40},
+             "via": [{"spawn": 0, "along": 4e4}], "destination": {"spawn": 0, "along": 300}}]})",
+         {"objects[0] (stop), via[0], field \"along\"", "reaches beyond the map"}},
+        {"a waypoint larger than the map",
+         R"({"mission": 5, "objects": [{"kind": "waypoint", "spawn": 0, "along": 40, "size": [8, 3500]}]})",
+         {"objects[0] (waypoint), field \"size\"",
+          "8 m by 3500 m is larger than the map, which is 3000 m across"}},
+        {"a bay larger than the map",
+         R"({"mission": 5, "objects": [{"kind": "bay", "at": [0, -50], "size": [5000, 20]}]})",
+         {"objects[0] (bay), field \"size\"", "larger than the map"}},
+        {"cargo bays larger than the map",
+         R"({"mission": 5, "objects": [{"kind": "cargo", "loading": {"spawn": 0, "along": 40},
+             "dropOff": {"spawn": 0, "along": 300}, "size": [6, 19000]}]})",
+         {"objects[0] (cargo), field \"size\"", "larger than the map"}},
     };
     const auto world = test::StraightRoadWorld();
     const brindor::world::RoadNetwork roads(world);
@@ -101,6 +126,16 @@ TEST(CourseFormat, ABadCourseFileSaysWhichFileMissionObjectAndFieldAreWrong) {
             EXPECT_NE(loaded.error.find(part), std::string::npos)
                 << c.what << ": \"" << part << "\" not in: " << loaded.error;
         }
+    }
+}
+
+TEST(CourseFormat, EveryKindThatLoadsHasABuilderAndNoBuilderLacksAKind) {
+    // A kind without a builder would load and then build nothing: a course with no target.
+    for (const auto& kind : brindor::content::CourseKinds()) {
+        EXPECT_NE(brindor::content::FindCourseBuilder(kind.name), nullptr) << kind.name;
+    }
+    for (const auto& builder : brindor::content::CourseBuilders()) {
+        EXPECT_NE(brindor::content::FindCourseKind(builder.name), nullptr) << builder.name;
     }
 }
 
