@@ -71,7 +71,7 @@ std::unique_ptr<engine::ProgressStore> OpenStore(const Options& o, engine::Devic
         device.ShowToast("No home folder was found, so progress will not be saved.");
         return std::make_unique<engine::ProgressStore>();
     }
-    auto store = std::make_unique<engine::ProgressStore>(*dir / "progress.db");
+    auto store = std::make_unique<engine::ProgressStore>(*dir / "progress.db", keys::KindOf);
     engine::Log::Info("saved progress: " + (*dir / "progress.db").string());
     return store;
 }

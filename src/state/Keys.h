@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/store/StoredValue.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,6 +68,10 @@ std::string MissionCompleteKey(int mission);
 // int: "WON01" ... "WON50", 1 once mission n has been won. The level selection marks won
 // missions with it (the completion keys are rewritten by every menu start to open them all).
 std::string MissionWonKey(int mission);
+
+// The kind each key above is read with (none for any other key): the store reads a saved value
+// as this kind when it converts without loss.
+std::optional<engine::store::StoredKind> KindOf(std::string_view key);
 
 // Keys whose change must survive a power cut, not only a crash: money, owned buses, finished
 // missions and the daily-bonus calendar.

@@ -38,9 +38,30 @@ const KindCase kKinds[] = {
     {"string", "NULL", std::nullopt},
 };
 
-TEST_F(StoreTest, AValueOfTheWrongKindConvertsWithoutLossOrIsResetWithACopyKept) {
-    for (const KindCase& c : kKinds) {
-        SCOPED_TRACE(std::string(c.kind) + " " + c.value);
+// CASH stored with another kind than the game reads it with (an int): read as an int when the
+// value converts without loss, by the same rule.
+const KindCase kDeclaredInt[] = {
+    {"float", "5000.0", 5000},          {"float", "5000", 5000},
+    {"string", "'5000'", 5000},         {"float", "5000.5", std::nullopt},
+    {"string", "'lots'", std::nullopt}, {"float", "NULL", std::nullopt},
+};
+
+std::optional<engine::store::StoredKind> Declared(std::string_view key) {
+    using engine::store::StoredKind;
+    if (key == "CASH" || key == "LEVEL01")
+        return StoredKind::Int;
+    return std::nullopt;
+}
+
+class StoredKindsTest : public StoreTest {
+protected:
+    // Writes CASH with `c` into a store file holding LEVEL01, opens it with `declared`, and
+    // checks the rule.
+    void Check(const KindCase& c, const engine::store::DeclaredKinds& declared);
+};
+
+void StoredKindsTest::Check(const KindCase& c, const engine::store::DeclaredKinds& declared) {
+    {
         const fs::path file = StoreFile();
         fs::remove_all(file.parent_path());
         {
@@ -55,7 +76,7 @@ TEST_F(StoreTest, AValueOfTheWrongKindConvertsWithoutLossOrIsResetWithACopyKept)
         }
         const std::string before = ReadBytes(file);
         const int logged = LogLinesWith("the values of CASH could not be read");
-        ProgressStore store(file);
+        ProgressStore store(file, declared);
         const std::vector<std::string> notices = store.TakeNotices();
         EXPECT_EQ(store.GetInt("LEVEL01"), 1) << "the other values are kept";
         if (c.reads) {
@@ -67,7 +88,7 @@ TEST_F(StoreTest, AValueOfTheWrongKindConvertsWithoutLossOrIsResetWithACopyKept)
                 EXPECT_EQ(store.GetFloat("CASH"), *f);
             else
                 EXPECT_EQ(store.GetString("CASH"), std::get<std::string>(*c.reads));
-            continue;
+            return;
         }
         EXPECT_EQ(notices,
                   std::vector<std::string>{std::string(ProgressStore::kValuesResetNotice)});
@@ -86,6 +107,20 @@ TEST_F(StoreTest, AValueOfTheWrongKindConvertsWithoutLossOrIsResetWithACopyKept)
         store.SetInt("CASH", 1000);
         store.CommitFrame();
         EXPECT_TRUE(store.persistent());
+    }
+}
+
+TEST_F(StoredKindsTest, AValueOfTheWrongKindConvertsWithoutLossOrIsResetWithACopyKept) {
+    for (const KindCase& c : kKinds) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.value);
+        Check(c, {});
+    }
+}
+
+TEST_F(StoredKindsTest, AKeyStoredWithAnotherKindThanDeclaredIsReadAsTheDeclaredKindByTheSameRule) {
+    for (const KindCase& c : kDeclaredInt) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.value);
+        Check(c, Declared);
     }
 }
 

@@ -156,11 +156,14 @@ std::optional<double> NumberInText(sqlite3_stmt* stmt) {
 // int held as 5000.0 or as the text "5000", a float held as an integer or as text. Anything
 // else (5000.5 or 99999999999 for an int, a blob, NULL for an int or a string, a kind the game
 // never writes) cannot be read.
-std::optional<StoredValue> Decode(sqlite3_stmt* stmt) {
+// A key the game declares is read as its declared kind instead of the row's, by the same rule.
+std::optional<StoredValue> Decode(sqlite3_stmt* stmt, std::optional<StoredKind> declared) {
+    static constexpr std::string_view kKindNames[] = {"int", "float", "string"};
     const unsigned char* kindText = sqlite3_column_text(stmt, 1);
     if (!kindText)
         return std::nullopt;
-    const std::string_view kind = reinterpret_cast<const char*>(kindText);
+    const std::string_view kind = declared ? kKindNames[static_cast<int>(*declared)]
+                                           : reinterpret_cast<const char*>(kindText);
     const int type = sqlite3_column_type(stmt, 2);
     if (kind == "int") {
         std::optional<double> v;
@@ -201,7 +204,7 @@ std::optional<StoredValue> Decode(sqlite3_stmt* stmt) {
 }
 
 // Reads every row; the keys of rows whose value cannot be read go to `unread`.
-int LoadRows(sqlite3* db, std::vector<StoredRow>& rows,
+int LoadRows(sqlite3* db, std::vector<StoredRow>& rows, const DeclaredKinds& declared,
              std::vector<std::string>* unread = nullptr) {
     Stmt stmt;
     int rc = Prepare(db, kSelectAll, stmt);
@@ -212,7 +215,8 @@ int LoadRows(sqlite3* db, std::vector<StoredRow>& rows,
         if (!key)
             continue;
         std::string name(key, static_cast<std::size_t>(sqlite3_column_bytes(stmt.get(), 0)));
-        if (std::optional<StoredValue> value = Decode(stmt.get()))
+        if (std::optional<StoredValue> value =
+                Decode(stmt.get(), declared ? declared(name) : std::nullopt))
             rows.push_back({std::move(name), std::move(*value)});
         else if (unread)
             unread->push_back(std::move(name));
@@ -261,7 +265,7 @@ bool WeMayWrite(const fs::path& path) {
 
 // Best-effort read of a file that cannot be opened for writing (e.g. in a read-only folder, where
 // the WAL's side files cannot be made): opened as immutable, so only checkpointed values are seen.
-std::vector<StoredRow> ReadRowsImmutable(const fs::path& path) {
+std::vector<StoredRow> ReadRowsImmutable(const fs::path& path, const DeclaredKinds& declared) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec))
         return {};
@@ -283,7 +287,7 @@ std::vector<StoredRow> ReadRowsImmutable(const fs::path& path) {
     int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     Db db(raw);
     std::vector<StoredRow> rows;
-    if (rc != SQLITE_OK || LoadRows(db.get(), rows) != SQLITE_OK)
+    if (rc != SQLITE_OK || LoadRows(db.get(), rows, declared) != SQLITE_OK)
         return {};
     return rows;
 }
@@ -338,7 +342,7 @@ struct Attempt {
     bool rowsRead = false;
 };
 
-Attempt TryOpen(const fs::path& path) {
+Attempt TryOpen(const fs::path& path, const DeclaredKinds& declared) {
     Attempt out;
     std::error_code ec;
     fs::file_status status = fs::status(path, ec);
@@ -372,7 +376,7 @@ Attempt TryOpen(const fs::path& path) {
         // A file that is only unwritable may still be readable: keep what it holds.
         if (out.verdict == Verdict::Unwritable && db) {
             sqlite3_busy_timeout(db.get(), 0); // a locked file has been waited for already
-            out.rowsRead = LoadRows(db.get(), out.rows) == SQLITE_OK;
+            out.rowsRead = LoadRows(db.get(), out.rows, declared) == SQLITE_OK;
         }
         return std::move(out);
     };
@@ -424,7 +428,7 @@ Attempt TryOpen(const fs::path& path) {
         return fail(rc);
     if ((rc = Query(db.get(), kCreateTable)) != SQLITE_OK)
         return fail(rc);
-    if ((rc = LoadRows(db.get(), out.rows, &out.unread)) != SQLITE_OK)
+    if ((rc = LoadRows(db.get(), out.rows, declared, &out.unread)) != SQLITE_OK)
         return fail(rc);
     out.rowsRead = true;
     if (sqlite3_db_readonly(db.get(), "main") == 1) {
@@ -461,7 +465,7 @@ ProgressFile::ProgressFile(std::unique_ptr<Connection> connection)
 
 ProgressFile::~ProgressFile() = default;
 
-ProgressFile::OpenResult ProgressFile::Open(const fs::path& path) {
+ProgressFile::OpenResult ProgressFile::Open(const fs::path& path, const DeclaredKinds& declared) {
     OpenResult out;
     std::error_code ec;
     if (path.has_parent_path()) {
@@ -473,7 +477,7 @@ ProgressFile::OpenResult ProgressFile::Open(const fs::path& path) {
     }
     // A bad file is set aside once; a fresh file that is bad too is not chased further.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        Attempt found = TryOpen(path);
+        Attempt found = TryOpen(path, declared);
         switch (found.verdict) {
         case Verdict::Ok:
             out.file.reset(new ProgressFile(std::move(found.connection)));
@@ -486,7 +490,7 @@ ProgressFile::OpenResult ProgressFile::Open(const fs::path& path) {
             return out;
         case Verdict::Unwritable:
             out.unwritableReason = found.reason;
-            out.rows = found.rowsRead ? std::move(found.rows) : ReadRowsImmutable(path);
+            out.rows = found.rowsRead ? std::move(found.rows) : ReadRowsImmutable(path, declared);
             return out;
         case Verdict::Bad:
             if (attempt > 0) {

@@ -25,8 +25,9 @@ public:
     };
 
     // Opens or creates `path` (and its folder). A bad file (not a database, corrupt, unreadable,
-    // not a regular file) is set aside and a fresh one made.
-    static OpenResult Open(const std::filesystem::path& path);
+    // not a regular file) is set aside and a fresh one made. A key `declared` names is read as
+    // that kind whatever kind its row names, when its value converts without loss.
+    static OpenResult Open(const std::filesystem::path& path, const DeclaredKinds& declared = {});
 
     enum class WriteResult {
         Written,

@@ -69,6 +69,7 @@ struct ProgressStore::State {
     std::vector<StoredChange> dirty;
     std::unique_ptr<ProgressFile> file;
     std::function<bool(std::string_view)> isDurable;
+    store::DeclaredKinds declared;
     std::vector<std::string> notices;
     bool notSavedNoticeGiven = false;
     bool waitingForDisk = false; // the disk refused the last write; what changed is kept
@@ -129,7 +130,7 @@ struct ProgressStore::State {
 
     // Opens the file afresh for another try; false if it still cannot be opened for writing.
     bool Reopen() {
-        ProgressFile::OpenResult opened = ProgressFile::Open(path);
+        ProgressFile::OpenResult opened = ProgressFile::Open(path, declared);
         if (!opened.file)
             return false;
         if (!opened.setAsideAs.empty())
@@ -194,7 +195,7 @@ struct ProgressStore::State {
             StopSaving(why + ", and it cannot be moved aside: " + ec.message());
             return;
         }
-        ProgressFile::OpenResult opened = ProgressFile::Open(path);
+        ProgressFile::OpenResult opened = ProgressFile::Open(path, declared);
         if (opened.file) {
             file = std::move(opened.file);
             MarkAllDirty();
@@ -249,11 +250,12 @@ struct ProgressStore::State {
 
 ProgressStore::ProgressStore() : state_(std::make_unique<State>()) {}
 
-ProgressStore::ProgressStore(const std::filesystem::path& file)
+ProgressStore::ProgressStore(const std::filesystem::path& file, store::DeclaredKinds declared)
     : state_(std::make_unique<State>()) {
     State& s = *state_;
     s.path = file;
-    ProgressFile::OpenResult opened = ProgressFile::Open(file);
+    s.declared = std::move(declared);
+    ProgressFile::OpenResult opened = ProgressFile::Open(file, s.declared);
     if (!opened.setAsideAs.empty()) {
         s.Notice(kSetAsideNotice, file.string() + " could not be read (" + opened.setAsideReason +
                                       "); moved to " + opened.setAsideAs.string());

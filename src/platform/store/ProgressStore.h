@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/store/StoredValue.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -29,7 +31,10 @@ public:
     // A store that lives in memory only (for tests of other subsystems, or no data folder).
     ProgressStore();
     // A store saved in `file` (the game passes <data dir>/progress.db). Missing folders are made.
-    explicit ProgressStore(const std::filesystem::path& file);
+    // A key `declared` names is read from the file as that kind whatever kind it was stored
+    // with, when its value converts without loss (5000.0 for an int); a value that does not is
+    // reset like any value that cannot be read, with a copy of the file kept and one notice.
+    explicit ProgressStore(const std::filesystem::path& file, store::DeclaredKinds declared = {});
     // Commits what the last frame left pending.
     ~ProgressStore();
 
