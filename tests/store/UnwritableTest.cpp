@@ -2,6 +2,9 @@
 #include "StoreTestSupport.h"
 #include "platform/store/ProgressStore.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace store_test {
 namespace {
 
@@ -129,6 +132,96 @@ TEST_F(UnwritableTest, AFileRemovedWhileTheDiskWasFullIsWrittenWholeFromMemory) 
     EXPECT_EQ(reopened.GetInt("CASH"), 10);
     EXPECT_EQ(reopened.GetInt("LEVEL03"), 1);
     EXPECT_EQ(reopened.GetString("HELLO").size(), std::size_t{1} << 20);
+}
+
+// A read-only data folder holding the log a crash left: the latest frames are read from it, and
+// where even that cannot be done the player is told an older save is shown. The log says in
+// words why the file cannot be written.
+TEST_F(UnwritableTest, ReadOnlyFolderWithALogLeftByACrashShowsTheLatestProgressOrSaysItCannot) {
+    if (RunningAsRoot())
+        GTEST_SKIP() << "root writes into read-only folders";
+    struct Case {
+        const char* name;
+        bool filesReadOnly;
+        bool logUnreadable;
+    };
+    for (const Case c :
+         {Case{"folder read-only", false, false}, Case{"folder and files read-only", true, false},
+          Case{"log unreadable", true, true}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = StoreFile();
+        const fs::path folder = file.parent_path();
+        const fs::path wal = fs::path(file) += "-wal";
+        fs::remove_all(folder);
+        int reported = 0;
+        {
+            CrashWriter writer(STORE_CRASH_WRITER_PATH, file);
+            ASSERT_TRUE(writer.started());
+            ASSERT_TRUE(writer.WaitForFirstFrame(std::chrono::seconds(10)));
+            ASSERT_TRUE(writer.Kill());
+            reported = writer.lastFrame();
+        }
+        ASSERT_TRUE(fs::exists(wal) && fs::file_size(wal) > 0) << "the crash left no log";
+        const int notSaved = LogLinesWith(ProgressStore::kNotSavedNotice);
+        const int ioErrors = LogLinesWith("disk I/O error");
+        if (c.filesReadOnly) {
+            fs::permissions(file, fs::perms::owner_read);
+            fs::permissions(wal, c.logUnreadable ? fs::perms::none : fs::perms::owner_read);
+        }
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+        {
+            ProgressStore store(file);
+            const std::vector<std::string> notices = store.TakeNotices();
+            const bool toldOlder = std::find(notices.begin(), notices.end(),
+                                             ProgressStore::kOlderProgressNotice) != notices.end();
+            if (c.logUnreadable) {
+                EXPECT_TRUE(toldOlder);
+            } else {
+                EXPECT_FALSE(toldOlder);
+                EXPECT_GE(store.GetInt("frame"), reported);
+                EXPECT_LE(store.GetInt("frame"), reported + 1);
+            }
+            if (!store.persistent()) {
+                EXPECT_EQ(LogLinesWith(ProgressStore::kNotSavedNotice), notSaved + 1);
+                EXPECT_EQ(LogLinesWith("disk I/O error"), ioErrors);
+            }
+            store.SetInt("CASH", 7); // keeps working from memory
+            store.CommitFrame();
+            EXPECT_EQ(store.GetInt("CASH"), 7);
+        }
+        fs::permissions(folder, fs::perms::owner_all);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        if (fs::exists(wal))
+            fs::permissions(wal, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_TRUE(SetAsideFiles(folder).empty());
+    }
+}
+
+// The read-only folder of a clean store is named in the log, in words.
+TEST_F(UnwritableTest, ReadOnlyFolderIsNamedInTheLog) {
+    if (RunningAsRoot())
+        GTEST_SKIP() << "root writes into read-only folders";
+    ProgressStore(StoreFile()).SetInt("CASH", 5);
+    const fs::path folder = StoreFile().parent_path();
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        ProgressStore store(StoreFile());
+        EXPECT_FALSE(store.persistent());
+        EXPECT_EQ(LogLinesWith("its folder " + folder.string() + " is read-only"), 1);
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+}
+
+// A data folder whose path is longer than SQLite opens is refused in words, before any folder
+// is made for it.
+TEST_F(UnwritableTest, DataFolderPathTooLongIsRefusedBeforeAnyFolderIsMade) {
+    const fs::path top = Dir() / "long";
+    const fs::path file =
+        top / std::string(200, 'a') / std::string(200, 'b') / std::string(200, 'c') / "progress.db";
+    ProgressStore store(file);
+    ExpectRunsFromMemory(store);
+    EXPECT_EQ(LogLinesWith("characters long, and at most"), 1);
+    EXPECT_FALSE(fs::exists(top));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/store/SetAside.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -263,12 +264,8 @@ bool WeMayWrite(const fs::path& path) {
     return access(path.c_str(), W_OK) == 0 && access(folder.c_str(), W_OK) == 0;
 }
 
-// Best-effort read of a file that cannot be opened for writing (e.g. in a read-only folder, where
-// the WAL's side files cannot be made): opened as immutable, so only checkpointed values are seen.
-std::vector<StoredRow> ReadRowsImmutable(const fs::path& path, const DeclaredKinds& declared) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec))
-        return {};
+// `path` as an SQLite file URI, with `query` after it.
+std::string FileUri(const fs::path& path, const char* query) {
     std::string uri = "file:";
     for (unsigned char ch : path.string()) {
         bool plain = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
@@ -282,14 +279,65 @@ std::vector<StoredRow> ReadRowsImmutable(const fs::path& path, const DeclaredKin
             uri += escaped;
         }
     }
-    uri += "?immutable=1";
+    return uri + "?" + query;
+}
+
+// Reads a file whose write-ahead log holds the latest frames, where the file cannot be opened for
+// writing (a read-only folder after a crash: the log's index file cannot be made there). Without
+// file locks, which need a writable file, and in exclusive mode, SQLite builds the log's index in
+// memory and reads it. Only used when no other program holds the file.
+bool ReadRowsWithLog(const fs::path& path, const DeclaredKinds& declared,
+                     std::vector<StoredRow>& rows) {
+    if (!sqlite3_vfs_find("unix-none"))
+        return false;
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    int rc = sqlite3_open_v2(FileUri(path, "vfs=unix-none").c_str(), &raw,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    Db db(raw);
+    std::string check;
+    if (rc != SQLITE_OK || Query(db.get(), "PRAGMA locking_mode=EXCLUSIVE") != SQLITE_OK ||
+        Query(db.get(), "PRAGMA quick_check", &check) != SQLITE_OK || check != "ok")
+        return false;
+    std::vector<StoredRow> read;
+    if (LoadRows(db.get(), read, declared) != SQLITE_OK)
+        return false;
+    rows = std::move(read);
+    return true;
+}
+
+// Best-effort read of a file that cannot be opened for writing: opened as immutable, so only
+// the values folded into the file are seen, not those still in its log.
+std::vector<StoredRow> ReadRowsImmutable(const fs::path& path, const DeclaredKinds& declared) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+        return {};
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(FileUri(path, "immutable=1").c_str(), &raw,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     Db db(raw);
     std::vector<StoredRow> rows;
     if (rc != SQLITE_OK || LoadRows(db.get(), rows, declared) != SQLITE_OK)
         return {};
     return rows;
+}
+
+// Why a file cannot be written, in words where the cause is plain.
+std::string WhyUnwritable(const fs::path& path, sqlite3* db, int rc) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (!IsBusy(rc)) {
+        if (access(folder.c_str(), W_OK) != 0)
+            return "its folder " + folder.string() + " is read-only";
+        if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0)
+            return "the file is read-only";
+    }
+    return Describe(db, rc);
+}
+
+// The longest path SQLite opens (the write-ahead log's name is a little longer than the file's).
+std::size_t LongestPath() {
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    const int longest = (vfs ? vfs->mxPathname : 512) - static_cast<int>(sizeof "-journal");
+    return static_cast<std::size_t>(std::max(longest, 0));
 }
 
 } // namespace
@@ -304,8 +352,11 @@ struct ProgressFile::Connection {
         lastError = Describe(db.get(), rc);
         if (IsBusy(rc))
             return WriteResult::Busy;
-        if (!IsTheFilesFault(rc))
+        if (!IsTheFilesFault(rc)) {
+            if ((rc & 0xff) == SQLITE_FULL || rc == SQLITE_IOERR_WRITE)
+                lastError = "the disk is full or refused the write (" + lastError + ")";
             return WriteResult::Refused;
+        }
         // Closing must not fold the log into a file that is set aside: it is kept as found.
         sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         return WriteResult::Failed;
@@ -340,6 +391,7 @@ struct Attempt {
     std::vector<StoredRow> rows;
     std::vector<std::string> unread; // keys whose values could not be read
     bool rowsRead = false;
+    bool busy = false; // another connection holds the file
 };
 
 Attempt TryOpen(const fs::path& path, const DeclaredKinds& declared) {
@@ -372,7 +424,9 @@ Attempt TryOpen(const fs::path& path, const DeclaredKinds& declared) {
     Db db(raw);
     auto fail = [&](int code) {
         out.verdict = Classify(code, path);
-        out.reason = Describe(db.get(), code);
+        out.busy = IsBusy(code);
+        out.reason = out.verdict == Verdict::Unwritable ? WhyUnwritable(path, db.get(), code)
+                                                        : Describe(db.get(), code);
         // A file that is only unwritable may still be readable: keep what it holds.
         if (out.verdict == Verdict::Unwritable && db) {
             sqlite3_busy_timeout(db.get(), 0); // a locked file has been waited for already
@@ -468,6 +522,14 @@ ProgressFile::~ProgressFile() = default;
 ProgressFile::OpenResult ProgressFile::Open(const fs::path& path, const DeclaredKinds& declared) {
     OpenResult out;
     std::error_code ec;
+    // Checked before any folder is made for it.
+    const std::size_t length = fs::absolute(path, ec).string().size();
+    if (length > LongestPath()) {
+        out.unwritableReason = "its path is " + std::to_string(length) +
+                               " characters long, and at most " + std::to_string(LongestPath()) +
+                               " can be used; choose a shorter data folder";
+        return out;
+    }
     if (path.has_parent_path()) {
         fs::create_directories(path.parent_path(), ec);
         if (ec) {
@@ -488,10 +550,22 @@ ProgressFile::OpenResult ProgressFile::Open(const fs::path& path, const Declared
                 out.copiedAs = CopyAside(path, ec);
             }
             return out;
-        case Verdict::Unwritable:
+        case Verdict::Unwritable: {
             out.unwritableReason = found.reason;
-            out.rows = found.rowsRead ? std::move(found.rows) : ReadRowsImmutable(path, declared);
+            if (found.rowsRead) {
+                out.rows = std::move(found.rows);
+                return out;
+            }
+            // A log left by a crash holds the latest frames; another copy of the game that
+            // holds the file is not read through it.
+            const std::uintmax_t logSize = fs::file_size(fs::path(path) += "-wal", ec);
+            const bool hasLog = !ec && logSize > 0 && !found.busy;
+            if (!hasLog || !ReadRowsWithLog(path, declared, out.rows)) {
+                out.rows = ReadRowsImmutable(path, declared);
+                out.latestUnread = hasLog;
+            }
             return out;
+        }
         case Verdict::Bad:
             if (attempt > 0) {
                 out.unwritableReason = "a fresh file is unusable too: " + found.reason;

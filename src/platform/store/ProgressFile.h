@@ -22,6 +22,7 @@ public:
         std::string unwritableReason;     // why `file` is null
         std::vector<std::string> unreadKeys; // values that could not be read, read as absent
         std::filesystem::path copiedAs;      // a copy of the file as found, when some were
+        bool latestUnread = false; // only `file` was read, not the newer frames in its log
     };
 
     // Opens or creates `path` (and its folder). A bad file (not a database, corrupt, unreadable,

@@ -272,6 +272,9 @@ ProgressStore::ProgressStore(const std::filesystem::path& file, store::DeclaredK
                           ? std::string("no copy could be made")
                           : "the file was copied to " + opened.copiedAs.string()));
     }
+    if (opened.latestUnread)
+        s.Notice(kOlderProgressNotice, file.string() + "-wal, which holds the latest progress, "
+                                                       "could not be read");
     s.values.reserve(opened.rows.size());
     for (store::StoredRow& row : opened.rows)
         s.values.emplace(std::move(row.key), Slot{std::move(row.value)});

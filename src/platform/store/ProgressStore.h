@@ -44,6 +44,8 @@ public:
     static constexpr std::string_view kValuesResetNotice =
         "Some of your saved progress could not be read and was reset; a copy of the old file "
         "was kept.";
+    static constexpr std::string_view kOlderProgressNotice =
+        "The latest of your saved progress could not be read, so an older save is shown.";
     static constexpr std::string_view kSavingAgainNotice = "Your progress is being saved again.";
     static constexpr std::string_view kReplacedNotice =
         "Your saved progress could not be written, so the old file was set aside and your "
