@@ -4,8 +4,9 @@ namespace brindor::content {
 
 const std::vector<CourseKindBuilder>& CourseBuilders() {
     static const std::vector<CourseKindBuilder> builders = {
-        StandKindBuilder(),    RingsKindBuilder(), BayKindBuilder(),
-        WaypointKindBuilder(), StopKindBuilder(),  CargoKindBuilder(),
+        StandKindBuilder(),     RingsKindBuilder(), BayKindBuilder(),     WaypointKindBuilder(),
+        StopKindBuilder(),      CargoKindBuilder(), BarrierKindBuilder(), TrafficKindBuilder(),
+        ViewGatesKindBuilder(), SkyKindBuilder(),
     };
     return builders;
 }

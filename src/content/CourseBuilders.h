@@ -46,5 +46,9 @@ CourseKindBuilder BayKindBuilder();
 CourseKindBuilder WaypointKindBuilder();
 CourseKindBuilder StopKindBuilder();
 CourseKindBuilder CargoKindBuilder();
+CourseKindBuilder BarrierKindBuilder();
+CourseKindBuilder TrafficKindBuilder();
+CourseKindBuilder ViewGatesKindBuilder();
+CourseKindBuilder SkyKindBuilder();
 
 } // namespace brindor::content

@@ -4,7 +4,8 @@ namespace brindor::content {
 
 const std::vector<CourseKind>& CourseKinds() {
     static const std::vector<CourseKind> kinds = {
-        StandKind(), RingsKind(), BayKind(), WaypointKind(), StopKind(), CargoKind(),
+        StandKind(), RingsKind(),   BayKind(),     WaypointKind(),  StopKind(),
+        CargoKind(), BarrierKind(), TrafficKind(), ViewGatesKind(), SkyKind(),
     };
     return kinds;
 }

@@ -38,5 +38,9 @@ CourseKind BayKind();
 CourseKind WaypointKind();
 CourseKind StopKind();
 CourseKind CargoKind();
+CourseKind BarrierKind();
+CourseKind TrafficKind();
+CourseKind ViewGatesKind();
+CourseKind SkyKind();
 
 } // namespace brindor::content

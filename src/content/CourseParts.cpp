@@ -4,6 +4,8 @@
 #include "platform/physics/ShapeColliders.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/traffic/LanePath.h"
+#include "platform/traffic/TrafficBuilder.h"
 
 namespace brindor::content {
 
@@ -31,6 +33,18 @@ void AddVolume(engine::GameObject& object, glm::vec3 size) {
     volume.size = size;
     volume.center = {0, 0.5f * size.y, 0};
     volume.isTrigger = true;
+}
+
+engine::LanePath& BuildCourseLane(CourseBuild& build, const char* name,
+                                  const std::vector<glm::vec2>& line, bool loop) {
+    std::vector<glm::vec3> points;
+    points.reserve(line.size());
+    for (glm::vec2 p : line) {
+        points.emplace_back(p.x, 0, p.y);
+    }
+    engine::LanePath& lane = engine::BuildLane(build.layout.scene(), name, std::move(points), loop);
+    lane.gameObject().SetParent(&build.layout);
+    return lane;
 }
 
 } // namespace brindor::content

@@ -8,6 +8,11 @@
 #include "mission/RouteTarget.h"
 
 #include <glm/glm.hpp>
+#include <vector>
+
+namespace engine {
+class LanePath;
+}
 
 namespace brindor::content {
 
@@ -21,5 +26,9 @@ RouteTarget& AddRouteTarget(CourseBuild& build, engine::GameObject& object, Rout
 
 // A trigger volume on the object: `size` across, high and along, standing on the ground.
 void AddVolume(engine::GameObject& object, glm::vec3 size);
+
+// A lane a course's cars drive (under the layout), along the ground points.
+engine::LanePath& BuildCourseLane(CourseBuild& build, const char* name,
+                                  const std::vector<glm::vec2>& line, bool loop);
 
 } // namespace brindor::content

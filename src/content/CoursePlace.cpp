@@ -220,4 +220,39 @@ std::optional<CoursePlace> ReadPlaceField(world::FieldReader& in, const char* fi
     return ReadPlaceObject(in, field, in.Raw(field), context);
 }
 
+std::vector<glm::vec2> ReadRouteLine(world::FieldReader& in, const char* field,
+                                     const CourseLoadContext& context, bool loop, int lane) {
+    const std::vector<std::string> ids = in.Strings(field, true);
+    if (!in.ok()) {
+        return {};
+    }
+    if (ids.size() < 2) {
+        in.Fail(field, "needs at least two nodes to drive between.");
+        return {};
+    }
+    std::vector<int> route;
+    for (const std::string& id : ids) {
+        const int node = context.roads.NodeIndex(id);
+        if (node < 0) {
+            in.Fail(field, "names node \"" + id + "\", which is not on the road network.");
+            return {};
+        }
+        route.push_back(node);
+    }
+    const std::size_t legs = loop ? route.size() : route.size() - 1;
+    for (std::size_t i = 0; i < legs; ++i) {
+        const std::size_t next = (i + 1) % route.size();
+        if (context.roads.EdgeBetween(route[i], route[next]) < 0) {
+            in.Fail(field, "has no road from \"" + ids[i] + "\" to \"" + ids[next] + "\".");
+            return {};
+        }
+    }
+    std::vector<glm::vec2> line = context.roads.RouteLine(route, loop, lane);
+    if (line.size() < 2) {
+        in.Fail(field, "gives no lane to drive (lane " + std::to_string(lane) + ").");
+        return {};
+    }
+    return line;
+}
+
 } // namespace brindor::content

@@ -16,6 +16,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace brindor::world {
 class FieldReader;
@@ -44,6 +45,12 @@ glm::vec2 ReadArea(world::FieldReader& in, glm::vec2 fallback, const CourseLoadC
 // fails the load too.
 glm::vec2 ReadStandingArea(world::FieldReader& in, glm::vec2 fallback,
                            const CourseLoadContext& context);
+
+// Reads a drive through the road network: the required list of node ids `field`, each joined
+// to the next by a road (and the last to the first when `loop`), as the line of lane `lane`
+// (ground points, x and z). An empty line means the reader has recorded the problem.
+std::vector<glm::vec2> ReadRouteLine(world::FieldReader& in, const char* field,
+                                     const CourseLoadContext& context, bool loop, int lane);
 
 // The way an object of heading h faces on the ground (x east, z south), and back.
 glm::vec2 FacingOf(float headingDegrees);
