@@ -126,8 +126,8 @@ TEST(CourseProps, TheSkyMovesOnAtEachGateFromTheFifthBackToTheFirst) {
     for (const auto& sky : cycle->Skybox) {
         names.push_back(sky.name);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Day", "Noon", "Sunset", "Dusk", "Night",
-                                               "Morning"}))
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Day", "Noon", "Sunset", "Dusk", "Night", "Morning"}))
         << "entry 0 the world's own sky, then the five in the file's order";
     EXPECT_EQ(cycle->counter, 1);
 
