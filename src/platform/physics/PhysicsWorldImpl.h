@@ -9,6 +9,7 @@
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/DynamicsWorld.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RayGrid.h"
 #include "platform/physics/Rigidbody.h"
@@ -209,7 +210,7 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world;
+    physics_detail::DynamicsWorld world;
     physics_detail::PairFilter filter;
     std::vector<std::unique_ptr<Record>> statics, bodies, triggers;
     std::vector<physics_detail::Watch> watches;
