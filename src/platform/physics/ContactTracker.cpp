@@ -36,6 +36,38 @@ glm::vec3 LocalPoint(const Collider& c, glm::vec3 world) {
     return local;
 }
 
+// Sorts (key, index) entries made in index order by key, those of one key in index order: the
+// order std::sort gives them. A step has hundreds of touches (every parked car resting on the
+// road) and their keys take few bytes, so a radix sort over the bytes the keys differ in costs
+// a fraction of a comparison sort.
+void SortByKey(std::vector<std::pair<std::uint64_t, std::uint32_t>>& entries,
+               std::vector<std::pair<std::uint64_t, std::uint32_t>>& scratch) {
+    if (entries.size() < 2) {
+        return;
+    }
+    std::uint64_t differ = 0;
+    for (const auto& e : entries) {
+        differ |= e.first ^ entries.front().first;
+    }
+    scratch.resize(entries.size());
+    for (int shift = 0; shift < 64 && (differ >> shift) != 0; shift += 8) {
+        if (((differ >> shift) & 0xff) == 0) {
+            continue;
+        }
+        std::size_t counts[257] = {};
+        for (const auto& e : entries) {
+            ++counts[((e.first >> shift) & 0xff) + 1];
+        }
+        for (int b = 0; b < 256; ++b) {
+            counts[b + 1] += counts[b];
+        }
+        for (const auto& e : entries) {
+            scratch[counts[(e.first >> shift) & 0xff]++] = e; // stable: equal bytes keep order
+        }
+        entries.swap(scratch);
+    }
+}
+
 enum class Phase { Enter, Stay, Exit };
 
 // Calls `fn` on every live component of the object; callbacks may add components.
@@ -97,13 +129,11 @@ void ContactTracker::Update(std::vector<Touch>& touches) {
         }
     }
     // The touches in the order of their pairs' keys, those of one pair in the order they came.
-    // Sorting the keys alone costs a fraction of sorting the touches by keys read through
-    // their colliders.
     order_.clear();
     for (std::size_t i = 0; i < touches.size(); ++i) {
         order_.emplace_back(KeyOf(*touches[i].a, *touches[i].b), std::uint32_t(i));
     }
-    std::sort(order_.begin(), order_.end());
+    SortByKey(order_, scratch_);
 
     // Mark what touches now; several manifolds of one pair merge, keeping the hardest hit.
     std::vector<std::uint64_t> current;
