@@ -65,7 +65,9 @@ void BuildGameplayScene(engine::Scene& s) {
     if (engine::Renderer::HasCurrent()) {
         engine::Renderer::Current().SetSky(data.sky);
     }
-    const world::BuiltWorld built = world::BuildWorld(s, data);
+    world::WorldOptions options;
+    options.drawn = !engine::Renderer::HasCurrent() || engine::Renderer::Current().drawsFrames();
+    const world::BuiltWorld built = world::BuildWorld(s, data, options);
     setup.miniMap = dynamic_cast<engine::Minimap*>(general.miniMapCanvas);
     if (setup.miniMap) {
         world::AddWorldToMinimap(*setup.miniMap, built);

@@ -337,7 +337,9 @@ void BuildGround(WorldBuild& w) {
         w.Solid("Land " + std::to_string(n++), {c.x, -1, c.y}, {s.x, 2, s.y}, 0, WorldTags::kGround,
                 &group);
     }
-    for (const GroundRect& r : CutOut(land, PavedCovers(data, w.roads))) {
+    const std::vector<GroundRect> grass =
+        w.options.drawn ? CutOut(land, PavedCovers(data, w.roads)) : std::vector<GroundRect>{};
+    for (const GroundRect& r : grass) {
         // Drawn in 256 m squares so each lies in few cells of the renderer's grid.
         for (float x = r.min.x; x < r.max.x - 0.01f; x += 256) {
             for (float z = r.min.y; z < r.max.y - 0.01f; z += 256) {

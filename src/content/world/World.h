@@ -53,6 +53,9 @@ struct QuayEdge {
 struct WorldOptions {
     bool traffic = true;
     bool parkedCars = true;
+    // False when nothing will be drawn (a headless run): the grass, which only the picture
+    // needs and whose cutting round the paving is the slowest part of the build, is left out.
+    bool drawn = true;
 };
 
 // What a built world gives the scenes that use it.
