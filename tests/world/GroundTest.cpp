@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <vector>
 
 using brindor::world::RoadEdge;
 using brindor::world::WorldData;
@@ -202,4 +203,40 @@ TEST(Ground, NoGrassLiesUnderTheTownsBlocksAndStreets) {
     ASSERT_GT(paved, 100000);
     EXPECT_LT(static_cast<float>(grassUnder) / static_cast<float>(paved), 0.1f)
         << grassUnder << " of " << paved << " paved points lie over grass";
+}
+
+// A headless run builds the world without what only the picture needs: the grass goes, and
+// every collider the bus, the traffic and the guidance meet stays exactly where it was.
+TEST(Ground, AWorldThatIsNotDrawnHasNoGrassAndTheSameColliders) {
+    WorldScene& drawn = WorldScene::Shared(); // first: the shared world outlives this one
+    brindor::world::WorldOptions undrawnOptions;
+    undrawnOptions.drawn = false;
+    WorldScene undrawn(undrawnOptions);
+
+    auto colliders = [](engine::Scene& scene) {
+        std::vector<std::string> out;
+        for (engine::BoxCollider* b : scene.FindObjectsOfType<engine::BoxCollider>(true)) {
+            const glm::vec3 c = b->gameObject().TransformPoint(b->center);
+            out.push_back(b->gameObject().name() + " " + std::to_string(c.x) + " " +
+                          std::to_string(c.y) + " " + std::to_string(c.z) + " " +
+                          std::to_string(b->size.x) + " " + std::to_string(b->size.y) + " " +
+                          std::to_string(b->size.z) + (b->isTrigger ? " trigger" : ""));
+        }
+        return out;
+    };
+    const std::vector<std::string> seen = colliders(drawn.scene());
+    ASSERT_GT(seen.size(), 1000u);
+    EXPECT_EQ(colliders(undrawn.scene()), seen);
+
+    const GroundFromAbove withGrass(drawn.scene()), without(undrawn.scene());
+    const float h = 0.5f * brindor::world::GameWorldData().size;
+    int grassDrawn = 0, grassUndrawn = 0;
+    for (float x = -h + 3.1f; x < h; x += 37.3f) {
+        for (float z = -h + 2.3f; z < h; z += 41.9f) {
+            grassDrawn += withGrass.Grass({x, z});
+            grassUndrawn += without.Grass({x, z});
+        }
+    }
+    EXPECT_GT(grassDrawn, 100);
+    EXPECT_EQ(grassUndrawn, 0);
 }

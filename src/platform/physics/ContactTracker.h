@@ -70,7 +70,7 @@ private:
     // A held solid pair that is over: apart long enough and far enough.
     bool Ended(const Pair& p) const;
     std::unordered_map<std::uint64_t, Pair> pairs_;
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> order_; // a step's touches, sorted
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> order_;   // a step's touches, sorted
     std::vector<std::pair<std::uint64_t, std::uint32_t>> scratch_; // the sort's other half
     std::int64_t step_ = 0;
 };
