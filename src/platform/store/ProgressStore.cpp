@@ -202,6 +202,8 @@ struct ProgressStore::State {
             const ProgressFile::WriteResult written = file->Write(dirty, true);
             if (written == ProgressFile::WriteResult::Written) {
                 ClearDirty();
+                waitingForDisk = false;
+                notSavedNoticeGiven = false;
                 Notice(kReplacedNotice, why + "; moved to " + aside.string() +
                                             " and a new file was written from memory");
                 return;
