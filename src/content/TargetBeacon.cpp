@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace brindor::content {
 
@@ -34,21 +35,25 @@ const engine::Camera* ViewCamera(const engine::Scene& scene) {
 
 void TargetBeacon::OnLateFrame() {
     const RouteTarget* target = RouteTarget::Current(gameObject().scene());
-    const bool shown = target != nullptr;
-    for (engine::GameObject* part : {column, lamp}) {
+    float distance = kFullSizeDistance;
+    if (target) {
+        const glm::vec3 at = target->gameObject().position();
+        gameObject().setPosition({at.x, at.y, at.z});
+        if (const engine::Camera* camera = ViewCamera(gameObject().scene())) {
+            const glm::vec3 eye = camera->gameObject().position();
+            distance = glm::length(glm::vec2(eye.x - at.x, eye.z - at.z));
+        }
+    }
+    // The lamp goes while the camera stands at the target: at the height of a chase camera it
+    // would hang in front of it over the top of the screen.
+    const bool lampShown = target && distance >= kLampNearDistance;
+    for (auto [part, shown] : {std::pair{column, target != nullptr}, std::pair{lamp, lampShown}}) {
         if (part && part->activeSelf() != shown) {
             part->SetActive(shown);
         }
     }
     if (!target) {
         return;
-    }
-    const glm::vec3 at = target->gameObject().position();
-    gameObject().setPosition({at.x, at.y, at.z});
-    float distance = kFullSizeDistance;
-    if (const engine::Camera* camera = ViewCamera(gameObject().scene())) {
-        const glm::vec3 eye = camera->gameObject().position();
-        distance = glm::length(glm::vec2(eye.x - at.x, eye.z - at.z));
     }
     const float grow = std::max(1.0f, distance / kFullSizeDistance);
     if (column) {

@@ -1,5 +1,6 @@
 // The beacon over the course's current target: it stands where the target is, reads from
-// 200 m (wide and tall enough on the screen), fades up close, and hides without a target.
+// 200 m (wide and tall enough on the screen), fades up close (its lamp hidden), and hides
+// without a target.
 #include "content/TargetBeacon.h"
 
 #include "mission/RouteTarget.h"
@@ -46,11 +47,18 @@ TEST(TargetBeacon, StandsOverTheCurrentTargetAndReadsFromAfar) {
         EXPECT_GE(size.x * pixelsPerMetre, c.minWidthPixels);
         EXPECT_GE(size.y * pixelsPerMetre, c.minHeightPixels);
         EXPECT_GT(beacon->column->GetComponent<engine::MeshRenderer>()->material.color.a, 0.3f);
+        EXPECT_TRUE(beacon->lamp->activeInHierarchy());
 
-        // Up close it fades, and with no target it goes.
+        // Up close it fades and its lamp, which would hang in front of the camera, goes; with
+        // no target it all goes.
         camera->gameObject().setPosition({0, 5, 8});
         rt.RunFrames(1);
         EXPECT_LT(beacon->column->GetComponent<engine::MeshRenderer>()->material.color.a, 0.1f);
+        EXPECT_TRUE(beacon->column->activeInHierarchy());
+        EXPECT_FALSE(beacon->lamp->activeInHierarchy());
+        camera->gameObject().setPosition({0, 5, c.distance});
+        rt.RunFrames(1);
+        EXPECT_TRUE(beacon->lamp->activeInHierarchy()) << "back from afar, it shows again";
         target->SetActive(false);
         rt.RunFrames(1);
         EXPECT_FALSE(beacon->column->activeInHierarchy());
