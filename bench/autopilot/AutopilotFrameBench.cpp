@@ -34,7 +34,7 @@ void BM_AutopilotShareOfAFrame(benchmark::State& state) {
         input.ReplayFrame(driver.NextFrame());
         rt.Frame(1.0 / 30);
     };
-    // Briefing and ignition, then the stand moved 1.5 km down the roads.
+    // Briefing and ignition, then the course's first target moved 1.5 km down the roads.
     for (int i = 0; i < 60; ++i) {
         frame();
     }

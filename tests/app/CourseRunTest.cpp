@@ -52,7 +52,7 @@ TEST_P(CourseRun, TheAutopilotWinsTheMissionsOwnCourse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Courses, CourseRun,
-                         testing::Values(8, 9, 13, 17, 18, 21, 24, 25, 29, 33, 40, 43, 45),
+                         testing::Values(1, 2, 8, 9, 13, 17, 18, 21, 24, 25, 29, 33, 40, 43, 45),
                          [](const testing::TestParamInfo<int>& info) {
                              return "Mission" + std::to_string(info.param);
                          });

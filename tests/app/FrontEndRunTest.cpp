@@ -1,7 +1,7 @@
 // A player's first session through the game binary, from a fresh data folder and recorded
 // input that presses only what is on screen: the splash, the main menu, the garage, the level
-// selection, mission 1 won, and back through the main-menu button to the level selection with
-// mission 1 marked done. No adverts come (fill rate 0), as for a player offline.
+// selection, mission 1 won on its course, and back through the main-menu button to the level
+// selection with mission 1 marked done. No adverts come (fill rate 0), as for a player offline.
 #include "platform/store/ProgressStore.h"
 #include "state/Keys.h"
 
@@ -42,8 +42,8 @@ TEST(FrontEndRun, AFreshInstallPlaysMissionOneFromTheMenuAndComesBackToTheLevelS
         {405, "MainMenu", "mainMenu", "none", 1000},
         {420, "MainMenu", "garage", "none", 1000},
         {475, "MainMenu", "levelSelection", "none", 1000},
-        {1290, "GamePlay", "", "complete", 1500},
-        {1740, "MainMenu", "levelSelection", "none", 1500},
+        {2640, "GamePlay", "", "complete", 1500},
+        {3160, "MainMenu", "levelSelection", "none", 1500},
     };
     nlohmann::json report;
     for (const Stage& s : stages) {

@@ -57,23 +57,24 @@ bool SamePlace(const std::vector<double>& a, const std::vector<double>& b) {
 } // namespace
 
 TEST(ReplayRun, StoppingAtTheStandWinsAndPaysTheReward) {
-    const ReplayResult r = Replay("mission1_stand.txt", 400);
+    const ReplayResult r = Replay("mission1_course.txt", 1800);
     ASSERT_EQ(r.exitCode, 0);
     ASSERT_TRUE(r.report.is_object());
+    EXPECT_EQ(r.report["courseKind"], "course") << "the mission's own course, not a stand-in";
     EXPECT_EQ(r.report["outcome"], "complete");
     EXPECT_EQ(r.report["cash"], 1000 + 500) << "starting cash plus mission 1's reward";
     EXPECT_LT(r.report["countdownLeft"].get<double>(), 150.0) << "the countdown ran";
-    EXPECT_EQ(r.report["frames"], 400);
+    EXPECT_EQ(r.report["frames"], 1800);
 }
 
 TEST(ReplayRun, TheSameRecordingGivesTheSameRun) {
-    const ReplayResult a = Replay("mission1_stand.txt", 300);
-    const ReplayResult b = Replay("mission1_stand.txt", 300);
+    const ReplayResult a = Replay("mission1_course.txt", 300);
+    const ReplayResult b = Replay("mission1_course.txt", 300);
     ASSERT_TRUE(a.report.is_object() && b.report.is_object());
     EXPECT_EQ(a.report["busPosition"], b.report["busPosition"]);
     EXPECT_EQ(a.report["countdownLeft"], b.report["countdownLeft"]);
     EXPECT_EQ(a.report["fuel"], b.report["fuel"]);
-    const ReplayResult start = Replay("mission1_stand.txt", 20); // before the engine starts
+    const ReplayResult start = Replay("mission1_course.txt", 20); // before the engine starts
     ASSERT_TRUE(start.report.is_object());
     EXPECT_NE(a.report["busPosition"], start.report["busPosition"]) << "the bus moved";
 }
@@ -161,7 +162,7 @@ TEST(ReplayRun, TheBusMovesOnlyWhileTheDrivingControlsAreOn) {
             EXPECT_LT(b.report["countdownLeft"].get<double>(), 140.0) << "it runs on";
         }
     }
-    // Switched off, the bus had moved off but stops short of the stand 60 m up the lane.
+    // Switched off, the bus had moved off up the depot's lane and rolled to rest in it.
     ASSERT_FALSE(start.empty() || offAt.empty());
     const double moved = std::abs(offAt[2] - start[2]);
     EXPECT_GT(moved, 10.0);
@@ -172,7 +173,7 @@ TEST(ReplayRun, TheBusMovesOnlyWhileTheDrivingControlsAreOn) {
 // refuel panel does not open, and the mission can be won.
 TEST(ReplayRun, TheFirstMissionsStartFullFromAnEmptySavedTank) {
     const Saved emptyTank = [](engine::ProgressStore& s) { s.SetFloat("FUEL", 0); };
-    for (int mission = 2; mission <= 5; ++mission) {
+    for (int mission = 1; mission <= 5; ++mission) {
         SCOPED_TRACE(mission);
         const ReplayResult r = Replay("mission1_throttle_without_engine.txt", 60, mission,
                                       mission == 4 ? 5 : 0, emptyTank);
@@ -181,12 +182,12 @@ TEST(ReplayRun, TheFirstMissionsStartFullFromAnEmptySavedTank) {
         EXPECT_EQ(r.report["outcome"], "none");
         EXPECT_NE(r.report["countdownText"], "") << "the briefing was continued from";
     }
-    const ReplayResult r = Replay("mission1_stand.txt", 400, 1, 0, emptyTank);
+    const ReplayResult r = Replay("mission1_course.txt", 1800, 1, 0, emptyTank);
     ASSERT_TRUE(r.report.is_object());
     EXPECT_EQ(r.report["outcome"], "complete");
     EXPECT_EQ(r.report["failReason"], "");
     EXPECT_EQ(r.report["cash"], 1000 + 500);
-    EXPECT_GT(r.report["fuel"].get<double>(), 0.95);
+    EXPECT_GT(r.report["fuel"].get<double>(), 0.9) << "a full tank less the course's drive";
 }
 
 // A mission lost while the refuel panel is up (the bus coasts off the quay under it) has one
