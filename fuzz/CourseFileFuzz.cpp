@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -69,6 +70,12 @@ void CheckSize(glm::vec2 s, float map) {
     }
 }
 
+void CheckLine(const std::vector<glm::vec2>& line, float map) {
+    for (const glm::vec2 p : line) {
+        CheckPlace({{p.x, 0, p.y}, 0}, map);
+    }
+}
+
 void CheckObject(const content::CourseObject& o, float map) {
     using namespace content;
     if (const auto* s = std::any_cast<StandDesc>(&o.desc)) {
@@ -94,6 +101,20 @@ void CheckObject(const content::CourseObject& o, float map) {
         CheckPlace({c->loading, c->loadingHeading}, map);
         CheckPlace({c->dropOff, c->dropOffHeading}, map);
         CheckSize(c->bay, map);
+    } else if (const auto* bar = std::any_cast<BarrierDesc>(&o.desc)) {
+        CheckPlace(bar->place, map);
+        if (bar->otherBus) {
+            CheckLine(bar->otherBus->line, map);
+        }
+    } else if (const auto* t = std::any_cast<TrafficDesc>(&o.desc)) {
+        CheckLine(t->line, map);
+    } else if (const auto* v = std::any_cast<ViewGatesDesc>(&o.desc)) {
+        CheckPlace(v->one, map);
+        CheckPlace(v->two, map);
+    } else if (const auto* sky = std::any_cast<SkyDesc>(&o.desc)) {
+        for (const CoursePlace& p : sky->gates) {
+            CheckPlace(p, map);
+        }
     }
 }
 
