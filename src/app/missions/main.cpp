@@ -2,7 +2,9 @@
 // went: the course kind, the outcome, the countdown used of its total, hits, fuel, frames, the
 // seconds the run took, and whether the countdown is fair for a person (a win with under 25 %
 // of it left is too tight, with over 80 % left too loose). With --check it fails unless every
-// mission was won; wins on a stand-in course are listed apart, never as the course's own.
+// mission was won and every mission on its own course is fair (the countdowns are fixed, so
+// an unfair course must be changed); wins on a stand-in course are listed apart, never as the
+// course's own, and their fairness does not count.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -64,6 +66,7 @@ template <class T> T Get(const nlohmann::json& j, const char* key, T fallback) {
 struct Row {
     bool won = false;
     bool standIn = false;
+    bool fair = false; // won with 25-80 % of the countdown left
     std::string text;
 };
 
@@ -97,6 +100,7 @@ Row Describe(const Result& r) {
         if (row.won) {
             const double share = left / total;
             fairness = share < 0.25 ? "too tight" : share > 0.8 ? "too loose" : "fair";
+            row.fair = fairness == "fair";
         }
     }
     char line[768];
@@ -164,28 +168,49 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("| Mission | Course | Outcome | Countdown used | Hits | Fuel used | Frames | "
                 "Seconds | Fairness |\n|---|---|---|---|---|---|---|---|---|\n");
-    int realWins = 0, standInWins = 0, lost = 0, unfair = 0;
+    int realWins = 0, standInWins = 0, lost = 0;
+    std::vector<int> lostMissions, unfairMissions;
     for (const Result& r : results) {
         const Row row = Describe(r);
         std::printf("%s\n", row.text.c_str());
         if (!row.won) {
             ++lost;
+            lostMissions.push_back(r.mission);
         } else if (row.standIn) {
             ++standInWins;
         } else {
             ++realWins;
-            unfair += row.text.find("| fair |") == std::string::npos ? 1 : 0;
+            if (!row.fair) {
+                unfairMissions.push_back(r.mission);
+            }
         }
     }
+    const int unfair = static_cast<int>(unfairMissions.size());
     std::printf("\n%d won on their own courses (%d of them with an unfair countdown), %d won on a "
                 "stand-in course (not counted as the course's win), %d not won. %zu missions in "
                 "%.1f s with %d at a time.\n",
                 realWins, unfair, standInWins, lost, missions.size(), wall, jobs);
+    auto list = [](const std::vector<int>& ms) {
+        std::string s;
+        for (int m : ms) {
+            s += (s.empty() ? "" : ", ") + std::to_string(m);
+        }
+        return s;
+    };
+    if (!lostMissions.empty()) {
+        std::printf("Not won: mission%s %s.\n", lostMissions.size() > 1 ? "s" : "",
+                    list(lostMissions).c_str());
+    }
+    if (!unfairMissions.empty()) {
+        std::printf("Unfair countdown on its own course (won with under 25 %% or over 80 %% of "
+                    "it left; the course must change): mission%s %s.\n",
+                    unfairMissions.size() > 1 ? "s" : "", list(unfairMissions).c_str());
+    }
     std::error_code ignored;
     if (lost == 0) {
         fs::remove_all(dir, ignored);
     } else {
         std::printf("Reports and logs: %s\n", dir.c_str());
     }
-    return check && lost > 0 ? 1 : 0;
+    return check && (lost > 0 || unfair > 0) ? 1 : 0;
 }
