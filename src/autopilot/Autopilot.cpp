@@ -222,7 +222,13 @@ void Autopilot::GatherObstacles() {
             continue;
         }
         const glm::vec2 way = FacingOf(*car.object);
-        m.obstacles.push_back({p, way, kCarHalfSize});
+        Obstacle seenCar{p, way, kCarHalfSize};
+        if (car.body) {
+            const glm::vec3 v = car.body->velocity();
+            seenCar.velocity = {v.x, v.z};
+            seenCar.driving = true;
+        }
+        m.obstacles.push_back(seenCar);
         // A car ahead that is moving is also where it will be a moment from now: one about to
         // cross the bus's way at a junction is waited for before it gets there.
         if (car.body && glm::dot(d, facing) > 0) {

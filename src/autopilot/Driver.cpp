@@ -50,12 +50,16 @@ void Driver::Plan(const Observation& seen) {
     }
     PlanOptions options;
     options.closedEdges = closed_;
+    options.bus = seen.handling;
     route_ = PlanRoute(*roads_, {seen.bus.at, seen.bus.facing}, seen.target->pose, options);
     if (!route_.ok()) {
         GiveUp(route_.error);
         return;
     }
     along_ = route_.startAlong;
+    giveWay_ = 0;
+    waitedFor_ = 0;
+    givingWay_ = false;
     stuckFor_ = 0;
     reversingIn_ = false;
     phase_ = Phase::Driving;
@@ -68,7 +72,7 @@ void Driver::Plan(const Observation& seen) {
     engine::Log::Debug(text);
 }
 
-float Driver::TrafficLimit(const Observation& seen) const {
+float Driver::TrafficLimit(const Observation& seen, const Obstacle** blocker) const {
     if (!seen.obstacles) {
         return 1e30f;
     }
@@ -93,9 +97,66 @@ float Driver::TrafficLimit(const Observation& seen) const {
         }
         const float gap = on.s - along_ - h.halfLength - along;
         const float room = gap - kStandingGap;
-        limit = std::min(limit, room <= 0 ? 0.0f : std::sqrt(2 * 2.5f * room));
+        const float here = room <= 0 ? 0.0f : std::sqrt(2 * 2.5f * room);
+        if (here < limit) {
+            limit = here;
+            if (blocker) {
+                *blocker = &o;
+            }
+        }
     }
     return limit;
+}
+
+float Driver::GiveWayLimit(const Observation& seen) {
+    givingWay_ = false;
+    const Handling& h = seen.handling;
+    // The bus stands with its nose short of where the turn begins.
+    const float stand = h.halfLength - h.rearAxleBehind + 1;
+    while (giveWay_ < route_.giveWays.size() && along_ > route_.giveWays[giveWay_].at - stand) {
+        ++giveWay_; // begun: no stopping in the middle of the junction
+        waitedFor_ = 0;
+    }
+    if (giveWay_ >= route_.giveWays.size() || !seen.obstacles) {
+        return 1e30f;
+    }
+    const PlannedRoute::GiveWay& g = route_.giveWays[giveWay_];
+    const float left = g.at - stand - along_;
+    if (left > 60 || waitedFor_ > kLongestWait) {
+        return 1e30f;
+    }
+    bool clash = false;
+    for (const Obstacle& o : *seen.obstacles) {
+        if (!o.driving) {
+            continue;
+        }
+        const glm::vec2 rel = o.at - g.node;
+        const float d = glm::length(rel);
+        const float speed = glm::length(o.velocity);
+        const glm::vec2 way = speed > 0.5f ? o.velocity / speed : o.facing;
+        if (glm::dot(way, g.in) > 0.8f) {
+            continue; // going the bus's way on its road: kept apart by the gap to the car ahead
+        }
+        if (!g.left && glm::dot(way, g.in) < -0.8f) {
+            continue; // oncoming: a turn to the right does not cross its way
+        }
+        if (d < g.zone) {
+            clash = true; // in the junction, moving or standing
+        } else if (speed > 1 && glm::dot(-rel / d, way) > 0.7f) {
+            clash = (d - g.zone) / speed < kGapSeconds;
+        }
+        if (clash) {
+            break;
+        }
+    }
+    if (!clash) {
+        return 1e30f;
+    }
+    givingWay_ = true;
+    if (std::abs(seen.bus.forwardSpeed) < 0.3f) {
+        waitedFor_ += seen.dt;
+    }
+    return left <= 0.3f ? 0.0f : std::min(std::sqrt(2 * 2.0f * left), 0.6f * left + 0.2f);
 }
 
 engine::DrivingControls Driver::Follow(const Observation& seen) {
@@ -134,7 +195,25 @@ engine::DrivingControls Driver::Follow(const Observation& seen) {
     }
     SpeedLimits limits;
     float target = SpeedAhead(line, along_, stop ? mark : -1, limits, route_.speeds);
-    target = std::min(target, TrafficLimit(seen));
+    const Obstacle* blocker = nullptr;
+    const float traffic = TrafficLimit(seen, &blocker);
+    target = std::min(target, traffic);
+    target = std::min(target, GiveWayLimit(seen));
+    // Nose to nose with a car that stands because the bus is in its way (half-way round a
+    // turn, each in the other's path): back off a little to let it by.
+    const bool faceToFace = traffic < 0.05f && blocker && blocker->driving &&
+                            glm::dot(blocker->facing, seen.bus.facing) < 0 &&
+                            glm::length(blocker->velocity) < 0.3f && std::abs(speed) < 0.3f;
+    faceToFace_ = faceToFace ? faceToFace_ + seen.dt : 0;
+    if (faceToFace_ > kFaceToFaceSeconds && yields_ < kMostYields) {
+        ++yields_;
+        faceToFace_ = 0;
+        phase_ = Phase::BackingOff;
+        backingFor_ = 0;
+        backForward_ = false;
+        engine::Log::Debug("autopilot: backing off to let a car by");
+        return Hold();
+    }
     if (!stop && along_ > goal + 20) {
         target = std::min(target, 4.0f); // a ring passed but not yet counted: go gently on
     }
@@ -183,6 +262,7 @@ engine::DrivingControls Driver::Step(const Observation& seen) {
         seen.target->id != plannedFor_ || glm::length(seen.target->pose.at - plannedAt_) > 0.5f;
     if (newTarget) {
         retries_ = 0;
+        yields_ = 0;
         closed_.clear();
         Plan(seen);
         if (phase_ == Phase::GaveUp) {

@@ -32,6 +32,8 @@ struct Obstacle {
     glm::vec2 at{0};
     glm::vec2 facing{0, -1};
     glm::vec2 halfSize{1.0f, 2.4f}; // across and along its heading
+    glm::vec2 velocity{0};          // m/s on the ground plane
+    bool driving = false;           // a car of the traffic (not parked, not a guess ahead)
 };
 
 // What the driver sees in a frame.
@@ -62,6 +64,8 @@ public:
     const std::string& gaveUpReason() const { return reason_; }
     const PlannedRoute& route() const { return route_; }
     float along() const { return along_; }
+    // Standing to give way at a turn.
+    bool givingWay() const { return givingWay_; }
     int retries() const { return retries_; }
 
     static constexpr int kMaxRetries = 3;
@@ -71,12 +75,22 @@ public:
     static constexpr float kStillSpeed = 0.1f; // m/s: under a speed reading of 0.5
     static constexpr float kPastBay = 15;      // metres a reversing bus stops beyond its bay
     static constexpr float kOnTheMark = 0.5f;  // metres from the target's centre that count
+    // Giving way at a turn: a car due at the junction within this many seconds is waited for,
+    // and a wait lasts at most kLongestWait (then the bus goes, as a person would edge out).
+    static constexpr float kGapSeconds = 5;
+    static constexpr float kLongestWait = 10;
+    // Standing this long in the way of a car that stands in the bus's own way, the bus backs
+    // off to let it by, at most kMostYields times a target.
+    static constexpr float kFaceToFaceSeconds = 4;
+    static constexpr int kMostYields = 4;
 
 private:
     void Plan(const Observation& seen);
     void GiveUp(std::string reason);
     engine::DrivingControls Follow(const Observation& seen);
-    float TrafficLimit(const Observation& seen) const;
+    // The speed that keeps the gap to what is in the path; `blocker` is what sets it.
+    float TrafficLimit(const Observation& seen, const Obstacle** blocker = nullptr) const;
+    float GiveWayLimit(const Observation& seen);
 
     const world::RoadNetwork* roads_;
     Phase phase_ = Phase::Idle;
@@ -91,6 +105,11 @@ private:
     bool reversingIn_ = false; // past a reverse bay: backing into it
     int retries_ = 0;
     std::vector<int> closed_;
+    std::size_t giveWay_ = 0; // the next turn to give way at
+    float waitedFor_ = 0;     // seconds waited there
+    bool givingWay_ = false;
+    float faceToFace_ = 0; // seconds standing nose to nose with a car that waits for the bus
+    int yields_ = 0;       // times backed off for one this target
 };
 
 } // namespace brindor::autopilot

@@ -25,8 +25,11 @@ float PursuitSteer(const Polyline& path, float along, const BusPose& bus, const 
     const float speed = std::abs(bus.forwardSpeed);
     const glm::vec2 axle = bus.at - bus.facing * h.rearAxleBehind;
     const float look = reverse ? std::clamp(4.0f + 0.6f * speed, 4.0f, 8.0f)
-                               : std::clamp(5.0f + 0.7f * speed, 6.0f, 22.0f);
-    const glm::vec2 aim = path.PointAt(reverse ? along - look : along + look);
+                               : std::clamp(3.0f + 0.7f * speed, 4.5f, 22.0f);
+    // Forwards, the aim is measured from where the rear axle is along the path: from the
+    // body's centre it would lie further ahead, and the bus would cut into every bend.
+    const float from = reverse ? along : path.Project(axle, along - 8, along + 2).s;
+    const glm::vec2 aim = path.PointAt(reverse ? from - look : from + look);
     const glm::vec2 motion = reverse ? -bus.facing : bus.facing;
     const glm::vec2 to = aim - axle;
     const float dist = std::max(1.0f, glm::length(to));

@@ -1,5 +1,6 @@
 #include "autopilot/RoutePlanner.h"
 
+#include "autopilot/TurnPaths.h"
 #include "content/world/RoadNetwork.h"
 
 #include <algorithm>
@@ -197,10 +198,11 @@ PlannedRoute PlanRoute(const world::RoadNetwork& roads, Pose from, Pose goal,
         out.nodes.push_back(EndNode(edges[std::size_t(d.edge)], d.forward));
     }
     std::vector<glm::vec2> points;
+    std::vector<TurnSpot> turns;
     if (chain.size() == 1) {
         points = roads.LaneLine(start.edge, start.forward, 0, false);
     } else {
-        points = roads.RouteLine(out.nodes, false, 0);
+        points = BusRouteLine(roads, out.nodes, options.bus, &turns);
         // RouteLine trims the roads at their junctions; the first and last roads run on to
         // their far ends here, so that a bus or goal inside a trim still projects onto them.
         const auto head = roads.LaneLine(start.edge, start.forward, 0, false);
@@ -262,6 +264,13 @@ PlannedRoute PlanRoute(const world::RoadNetwork& roads, Pose from, Pose goal,
     }
     out.startAlong = startOn.s - from0;
     out.goalAlong = goalOn.s - from0;
+    float last = 0;
+    for (const TurnSpot& t : turns) {
+        last = out.line.Project(t.begins, last, last + 2000).s;
+        if (last > out.startAlong - 20 && last < out.goalAlong + options.beyondGoal) {
+            out.giveWays.push_back({last, t.node, t.zone, t.in, t.left});
+        }
+    }
     return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "autopilot/LaneDriving.h"
 #include "autopilot/Polyline.h"
 
 #include <glm/glm.hpp>
@@ -35,6 +36,15 @@ struct PlannedRoute {
     std::vector<int> nodes;
     // The roads' speed hints along the line: from distance x on, y m/s (first from 0).
     std::vector<glm::vec2> speeds;
+    // Junctions where the route turns: the bus gives way there before it turns.
+    struct GiveWay {
+        float at = 0; // where along the line the turn begins
+        glm::vec2 node{0};
+        float zone = 10; // metres from the node its paving reaches
+        glm::vec2 in{0, -1};
+        bool left = false; // across the oncoming lanes
+    };
+    std::vector<GiveWay> giveWays;
     std::string error; // why there is no route; empty when there is one
     bool ok() const { return error.empty(); }
 };
@@ -43,6 +53,7 @@ struct PlanOptions {
     std::vector<int> closedEdges; // roads not to be driven (blocked, or given up on)
     float beyondGoal = 40;        // metres of lane kept past the goal
     float farFromRoad = 25;       // a goal further than this from a lane is off the roads
+    Handling bus;                 // the bus the turns are shaped for
 };
 
 // The driving direction of a road nearest to a pose that runs roughly the way it faces

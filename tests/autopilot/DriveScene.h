@@ -32,7 +32,7 @@ struct DriveScene {
     std::vector<brindor::autopilot::Obstacle> obstacles;
 
     DriveScene(brindor::world::WorldData roadData, glm::vec2 start, float heading,
-               std::function<void(engine::Scene&)> more = nullptr)
+               std::function<void(engine::Scene&)> more = nullptr, int busIndex = 0)
         : data(std::move(roadData)) {
         roads = std::make_unique<brindor::world::RoadNetwork>(data);
         driver = std::make_unique<brindor::autopilot::Driver>(roads.get());
@@ -40,8 +40,8 @@ struct DriveScene {
             auto& ground = s.CreateObject("Ground");
             ground.setPosition({0, -0.5f, 0});
             ground.AddComponent<engine::BoxCollider>().size = {4000, 1, 4000};
-            bus = &engine::BuildBus(s, brindor::world::BusProfileFor(0), {start.x, 0, start.y},
-                                    heading);
+            bus = &engine::BuildBus(s, brindor::world::BusProfileFor(busIndex),
+                                    {start.x, 0, start.y}, heading);
             vehicle = bus->GetComponent<engine::BusVehicle>();
             vehicle->controls = &controls;
             if (more) {
