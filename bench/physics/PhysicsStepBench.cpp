@@ -1,5 +1,5 @@
-// Cost of physics steps: the bus among 40 traffic cars and a city of static colliders, and
-// the bus alone over 10,000 steps.
+// Cost of physics steps: the bus among 40 traffic cars and a city of static colliders (with or
+// without rows of parked cars asleep at the kerbs), and the bus alone over 10,000 steps.
 #include "content/world/GarageBuses.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -37,7 +37,7 @@ struct City {
     engine::PhysicsWorld world{rt};
     engine::DrivingControls controls;
 
-    City(int statics, int cars, bool bus) {
+    City(int statics, int cars, bool bus, int parked = 0) {
         rt.scenes().Register(0, "city", [=, this](engine::Scene& s) {
             Ground(s);
             const int side = int(std::sqrt(float(statics) + 25)) + 2;
@@ -66,6 +66,19 @@ struct City {
                     engine::BuildTrafficCar(s, lane, k * lane.length() / here, 10.0f + k % 4);
                 }
             }
+            // Parked cars along the kerbs of the streets between the buildings, clear of the
+            // plaza and of the traffic's lanes down the streets' middles.
+            for (int row = 0, made = 0; made < parked; ++row) {
+                const int gz = row / 2 - side / 2;
+                const float z = gz * kCell + kCell / 2 + (row % 2 ? 3.5f : -3.5f);
+                for (float x = -side / 2 * kCell; x < side / 2 * kCell && made < parked; x += 7) {
+                    if (std::abs(x) < 4 * kCell && std::abs(z) < 4 * kCell) {
+                        continue;
+                    }
+                    engine::BuildParkedCar(s, {x, 0, z}, 90, glm::vec4(0.5f));
+                    ++made;
+                }
+            }
             if (bus) {
                 Bus(s, controls, {0, 0, 20});
             }
@@ -74,7 +87,7 @@ struct City {
         rt.AddService(world);
         controls.throttle = 0.4f;
         controls.steer = 0.5f;
-        Steps(100); // settled and moving
+        Steps(parked > 0 ? 200 : 100); // settled and moving; parked cars asleep after 2 s
     }
     ~City() { rt.RemoveService(world); }
     void Steps(int n) {
@@ -105,6 +118,21 @@ BENCHMARK(BM_CityStep)
     ->Args({8000, 40, 1})
     ->Args({2000, 0, 1})
     ->Args({2000, 40, 0})
+    ->Unit(benchmark::kMicrosecond);
+
+// The same step with parked cars asleep at the kerbs, as the game's city has hundreds: they
+// should cost next to nothing while nothing wakes them. Arguments: static colliders, traffic
+// cars, parked cars.
+void BM_CityStepWithParkedCars(benchmark::State& state) {
+    City city(int(state.range(0)), int(state.range(1)), true, int(state.range(2)));
+    for (auto _ : state) {
+        city.Steps(1);
+    }
+    Counters(state, city.world);
+}
+BENCHMARK(BM_CityStepWithParkedCars)
+    ->Args({2000, 40, 0})
+    ->Args({2000, 40, 800})
     ->Unit(benchmark::kMicrosecond);
 
 // 10,000 steps of the bus alone on open ground, driving a weaving course.
