@@ -1,7 +1,10 @@
 // brindor_course_map [out.png]: the whole map seen from above (water, districts, roads) with
-// every mission's course drawn on it from the data files: a line from the mission's start
-// through its targets in driving order, rings as rings, stands and bays as squares, each
-// course in its own colour and numbered at its start.
+// every mission's course drawn on it from the data files: the way along the roads from the
+// mission's start through its targets in driving order (as the autopilot plans it; a straight
+// line where no road leads), rings as rings, stands and bays as squares, each course in its
+// own colour and numbered at its start.
+#include "autopilot/RoutePlanner.h"
+#include "autopilot/SceneReading.h"
 #include "bus/ArrowManager.h"
 #include "content/CourseBuilder.h"
 #include "content/CourseData.h"
@@ -19,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -74,6 +78,13 @@ struct Canvas {
             }
         }
     }
+    // A number on a pale card, so it reads over the lines and the roads.
+    void Label(glm::vec2 at, int n, int scale, glm::u8vec4 c) {
+        const float width = float(std::to_string(n).size() * 4 - 1) * float(scale);
+        Box(at - glm::vec2(2), at + glm::vec2(width + 2, 5.0f * float(scale) + 2),
+            {250, 250, 245, 255});
+        Number(at, n, scale, c);
+    }
 };
 
 glm::u8vec4 CourseColour(int i) {
@@ -85,8 +96,20 @@ glm::u8vec4 CourseColour(int i) {
     return colours[i % 16];
 }
 
-glm::vec2 Flat(glm::vec3 p) {
-    return {p.x, p.z};
+// The drive from `from` to `to` along the roads, as points on the ground; straight across
+// where the planner finds no way.
+std::vector<glm::vec2> Drive(const RoadNetwork& roads, brindor::autopilot::Pose from,
+                             brindor::autopilot::Pose to) {
+    const auto route = brindor::autopilot::PlanRoute(roads, from, to);
+    if (!route.ok() || route.goalAlong <= route.startAlong) {
+        return {from.at, to.at};
+    }
+    std::vector<glm::vec2> points;
+    for (float s = route.startAlong; s < route.goalAlong; s += 4) {
+        points.push_back(route.line.PointAt(s));
+    }
+    points.push_back(route.line.PointAt(route.goalAlong));
+    return points;
 }
 
 } // namespace
@@ -122,6 +145,8 @@ int main(int argc, char** argv) {
 
     // Each course built into a scene of its own, read back from what the builders made.
     int drawn = 0;
+    std::vector<glm::vec2> starts; // in pixels, one a course drawn, and its mission
+    std::vector<int> startMissions;
     for (std::size_t m = 0; m < courses.size(); ++m) {
         const auto& entry = courses[m];
         if (entry.state != brindor::content::CourseEntry::State::Loaded) {
@@ -135,30 +160,47 @@ int main(int argc, char** argv) {
         const auto& spawn = world.spawnPoints[std::size_t(row->spawnPoint)];
         const auto& e = roads.edges()[std::size_t(roads.EdgeIndex(spawn.edge))];
         const bool forward = spawn.toward == e.desc.to;
-        const glm::vec2 start = e.Offset(spawn.t * e.length, forward ? e.LaneOffset(spawn.lane)
-                                                                     : -e.LaneOffset(spawn.lane));
+        const float lane = forward ? e.LaneOffset(spawn.lane) : -e.LaneOffset(spawn.lane);
+        const glm::vec2 start = e.Offset(spawn.t * e.length, lane);
+        const glm::vec2 ahead = e.Offset(std::min(spawn.t * e.length + 1, e.length), lane) -
+                                e.Offset(std::max(spawn.t * e.length - 1, 0.0f), lane);
+        const glm::vec2 startFacing = glm::length(ahead) > 1e-4f
+                                          ? glm::normalize(forward ? ahead : -ahead)
+                                          : glm::vec2(0, -1);
 
         engine::Runtime rt;
-        std::vector<std::pair<glm::vec2, brindor::RouteTarget::Kind>> targets;
+        struct Target {
+            glm::vec2 at, facing;
+            brindor::RouteTarget::Kind kind;
+            bool reverse;
+        };
+        std::vector<Target> targets;
         rt.scenes().Register(0, "course", [&](engine::Scene& s) {
             engine::GameObject& layout = s.CreateObject("Layout");
             brindor::content::BuildCourse(layout, entry.course, {});
             for (engine::GameObject* t : layout.GetComponent<brindor::ArrowManager>()->allTargets) {
-                targets.push_back(
-                    {Flat(t->position()), t->GetComponent<brindor::RouteTarget>()->kind});
+                const auto* target = t->GetComponent<brindor::RouteTarget>();
+                targets.push_back({brindor::autopilot::GroundOf(*t),
+                                   brindor::autopilot::FacingOf(*t), target->kind,
+                                   target->reverse});
             }
         });
         rt.scenes().OpenNow(0);
 
         const glm::u8vec4 colour = CourseColour(drawn++);
-        glm::vec2 last = canvas.Pixel(start);
-        for (const auto& [at, kind] : targets) {
-            const glm::vec2 p = canvas.Pixel(at);
-            canvas.Line(last, p, 2.5f, colour);
-            last = p;
+        // A bay taken in reverse is driven into backwards: the way there faces out of it.
+        brindor::autopilot::Pose from{start, startFacing};
+        for (const Target& t : targets) {
+            const brindor::autopilot::Pose to{t.at, t.reverse ? -t.facing : t.facing};
+            const std::vector<glm::vec2> way = Drive(roads, from, to);
+            for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+                canvas.Line(canvas.Pixel(way[i]), canvas.Pixel(way[i + 1]), 2.5f, colour);
+            }
+            from = {t.at, t.facing};
         }
-        for (const auto& [at, kind] : targets) {
-            const glm::vec2 p = canvas.Pixel(at);
+        for (const Target& t : targets) {
+            const glm::vec2 p = canvas.Pixel(t.at);
+            const auto kind = t.kind;
             using Kind = brindor::RouteTarget::Kind;
             if (kind == Kind::Ring) {
                 canvas.Dot(p, 5, colour);
@@ -171,7 +213,18 @@ int main(int argc, char** argv) {
             }
         }
         canvas.Dot(canvas.Pixel(start), 4, {20, 20, 20, 255});
-        canvas.Number(canvas.Pixel(start) + glm::vec2(6, -14), mission, 3, colour);
+        starts.push_back(canvas.Pixel(start));
+        startMissions.push_back(mission);
+    }
+    // The numbers last, over every line; missions that start at the same place are listed one
+    // under another.
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        int below = 0;
+        for (std::size_t j = 0; j < i; ++j) {
+            below += glm::distance(starts[i], starts[j]) < 12 ? 1 : 0;
+        }
+        canvas.Label(starts[i] + glm::vec2(6, -14 + 19 * below), startMissions[i], 3,
+                     CourseColour(int(i)));
     }
     std::string error;
     if (!engine::WritePng(canvas.image, out, &error)) {
