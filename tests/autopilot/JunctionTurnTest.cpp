@@ -164,3 +164,75 @@ TEST(Driver, TurnsAtAJunctionWithItsWholeBodyOnTheRoadAndClearOfThePosts) {
         EXPECT_NE(scene.driver->phase(), Driver::Phase::GaveUp) << scene.driver->gaveUpReason();
     }
 }
+
+// A left turn off the avenue crosses the oncoming lanes: the bus waits short of the turn for
+// an oncoming car that will be there when it would, goes once it has passed, and with no car
+// it does not stop at all; nor for the oncoming car when it turns right, across nobody.
+TEST(Driver, GivesWayToAnOncomingCarBeforeTurningAcrossItsLane) {
+    const world::WorldData data = Crossroads(false);
+    const world::RoadNetwork roads(data);
+    const world::RoadEdge& west = roads.edges()[std::size_t(roads.EdgeIndex("J-W"))];
+    const world::RoadEdge& north = roads.edges()[std::size_t(roads.EdgeIndex("J-N"))];
+    const world::RoadEdge& south = roads.edges()[std::size_t(roads.EdgeIndex("J-S"))];
+    const float zone = 14; // metres round J the junction's paving and its approaches reach
+    struct Drive {
+        float reachedZone = -1; // seconds until the bus's centre came within `zone` of J
+        float slowest = 1e30f;  // m/s, before it got there
+        bool turned = false;
+    };
+    // The oncoming car (westbound, 10 m/s) is at J `carAtJ` seconds in; none when negative.
+    auto drive = [&](float carAtJ, float* carInZone, bool right = false) {
+        test::DriveScene scene(data, west.Offset(120, -west.LaneOffset(0)), -90);
+        const world::RoadEdge& out = right ? south : north;
+        auto target = test::Target(RK::Waypoint, out.Offset(90, out.LaneOffset(0)),
+                                   {0, right ? 1.0f : -1.0f});
+        target.stop = false;
+        scene.target = target;
+        Drive d;
+        float t = 0;
+        scene.Run(
+            60,
+            [&] {
+                t += 1.0f / 30;
+                scene.obstacles.clear();
+                if (carAtJ >= 0) {
+                    const glm::vec2 car{10 * (carAtJ - t), -west.LaneOffset(0)};
+                    autopilot::Obstacle o{car, {-1, 0}, {0.95f, 2.2f}};
+                    o.velocity = {-10, 0};
+                    o.driving = true;
+                    scene.obstacles.push_back(o);
+                    if (std::abs(car.x) < zone && glm::length(scene.pose().at) < zone) {
+                        *carInZone = std::max(*carInZone, t);
+                    }
+                }
+                const float fromJ = glm::length(scene.pose().at);
+                if (d.reachedZone < 0 && fromJ < zone) {
+                    d.reachedZone = t;
+                }
+                if (d.reachedZone < 0 && t > 2) {
+                    d.slowest = std::min(d.slowest, scene.pose().forwardSpeed);
+                }
+            },
+            [&] { return std::abs(scene.pose().at.y) > 60; });
+        d.turned = std::abs(scene.pose().at.y) > 60;
+        return d;
+    };
+    float never = -1;
+    const Drive free = drive(-1, &never);
+    ASSERT_TRUE(free.turned);
+    ASSERT_GT(free.reachedZone, 0);
+    EXPECT_GT(free.slowest, 2.0f) << "no car: no stop before the turn";
+
+    float together = -1;
+    const Drive waited = drive(free.reachedZone + 2, &together);
+    EXPECT_TRUE(waited.turned) << "it went once the car had passed";
+    EXPECT_LT(waited.slowest, 0.5f) << "it stood to give way";
+    EXPECT_GT(waited.reachedZone, free.reachedZone + 1);
+    EXPECT_LT(together, 0) << "the car and the bus were both in the junction at " << together
+                           << " s";
+
+    float ignored = -1;
+    const Drive right = drive(free.reachedZone + 2, &ignored, true);
+    EXPECT_TRUE(right.turned);
+    EXPECT_GT(right.slowest, 2.0f) << "turning right, no wait for the oncoming car";
+}
