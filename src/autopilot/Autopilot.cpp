@@ -8,6 +8,7 @@
 #include "mission/RouteTarget.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/ShapeColliders.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -75,6 +76,7 @@ struct Autopilot::Mission {
     };
     std::vector<Car> cars;
     std::vector<Obstacle> obstacles;
+    std::vector<Obstacle> fixed; // buildings, street furniture and parked cars, as they stand
     int frame = 0;
     int shownFor = 0;      // frames the button the driver waits to press has been up
     int endedFor = 0;      // frames since the mission ended
@@ -115,6 +117,18 @@ void Autopilot::Open(engine::Scene& scene) {
         const bool moving = tag == std::string_view(world::WorldTags::kTraffic);
         for (engine::GameObject* car : scene.FindAllWithTag(tag)) {
             m.cars.push_back({car, moving ? car->GetComponent<engine::Rigidbody>() : nullptr});
+        }
+    }
+    // What stands still, for a way planned over open ground to a target off the roads.
+    for (const char* tag : {world::WorldTags::kBuilding, world::WorldTags::kParkedCar}) {
+        for (engine::GameObject* o : scene.FindAllWithTag(tag)) {
+            const auto* box = o->GetComponent<engine::BoxCollider>();
+            if (box && !box->isTrigger) {
+                m.fixed.push_back(
+                    {GroundOf(*o), FacingOf(*o), {0.5f * box->size.x, 0.5f * box->size.z}});
+            } else if (!box && tag == std::string_view(world::WorldTags::kParkedCar)) {
+                m.fixed.push_back({GroundOf(*o), FacingOf(*o), kCarHalfSize});
+            }
         }
     }
 }
@@ -326,6 +340,7 @@ engine::InputFrame Autopilot::NextFrame() {
     }
     GatherObstacles();
     seen.obstacles = &m.obstacles;
+    seen.fixed = &m.fixed;
     frame.driving = m.driver.Step(seen);
     if (engine::Log::verbose() && m.frame % 10 == 0) {
         const auto& line = m.driver.route().line;

@@ -51,6 +51,7 @@ void Driver::Plan(const Observation& seen) {
     PlanOptions options;
     options.closedEdges = closed_;
     options.bus = seen.handling;
+    options.fixed = seen.fixed;
     route_ = PlanRoute(*roads_, {seen.bus.at, seen.bus.facing}, seen.target->pose, options);
     if (!route_.ok()) {
         GiveUp(route_.error);

@@ -27,21 +27,15 @@ struct TargetView {
     bool stopInside() const { return stop; }
 };
 
-// Something in the way: a car driving or parked, on the ground plane.
-struct Obstacle {
-    glm::vec2 at{0};
-    glm::vec2 facing{0, -1};
-    glm::vec2 halfSize{1.0f, 2.4f}; // across and along its heading
-    glm::vec2 velocity{0};          // m/s on the ground plane
-    bool driving = false;           // a car of the traffic (not parked, not a guess ahead)
-};
-
 // What the driver sees in a frame.
 struct Observation {
     BusPose bus;
     Handling handling;
     std::optional<TargetView> target;
     const std::vector<Obstacle>* obstacles = nullptr;
+    // What stands still off the roads (buildings, walls, parked cars): a way to a target off
+    // the roads is planned clear of them.
+    const std::vector<Obstacle>* fixed = nullptr;
     float dt = 1.0f / 30;
 };
 

@@ -11,6 +11,15 @@ struct BusProfile;
 
 namespace brindor::autopilot {
 
+// Something in the way: a car driving or parked, on the ground plane.
+struct Obstacle {
+    glm::vec2 at{0};
+    glm::vec2 facing{0, -1};
+    glm::vec2 halfSize{1.0f, 2.4f}; // across and along its heading
+    glm::vec2 velocity{0};          // m/s on the ground plane
+    bool driving = false;           // a car of the traffic (not parked, not a guess ahead)
+};
+
 // What the driver knows of its own bus in a frame.
 struct BusPose {
     glm::vec2 at{0}; // the body's centre on the ground plane

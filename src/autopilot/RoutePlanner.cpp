@@ -1,5 +1,6 @@
 #include "autopilot/RoutePlanner.h"
 
+#include "autopilot/OffRoad.h"
 #include "autopilot/TurnPaths.h"
 #include "content/world/RoadNetwork.h"
 
@@ -108,8 +109,7 @@ PlannedRoute PlanRoute(const world::RoadNetwork& roads, Pose from, Pose goal,
     }
     const LaneChoice end = NearestLane(roads, goal, options.farFromRoad, options.closedEdges);
     if (end.edge < 0) {
-        out.error = "The target at " + Where(goal.at) + " is on no road the bus can drive to.";
-        return out;
+        return PlanOffRoad(roads, from, goal, options);
     }
     const world::RoadEdge& se = edges[std::size_t(start.edge)];
     const world::RoadEdge& ge = edges[std::size_t(end.edge)];

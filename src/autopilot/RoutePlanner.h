@@ -54,6 +54,9 @@ struct PlanOptions {
     float beyondGoal = 40;        // metres of lane kept past the goal
     float farFromRoad = 25;       // a goal further than this from a lane is off the roads
     Handling bus;                 // the bus the turns are shaped for
+    // Off the roads, what the way to a goal there must keep clear of.
+    const std::vector<Obstacle>* fixed = nullptr;
+    float offRoadReach = 150; // metres from a lane a goal off the roads may lie
 };
 
 // The driving direction of a road nearest to a pose that runs roughly the way it faces
@@ -62,7 +65,9 @@ LaneChoice NearestLane(const world::RoadNetwork& roads, Pose pose, float reach,
                        const std::vector<int>& closedEdges = {});
 
 // Plans the shortest drive from `from` to `goal` (arriving facing the goal's way), with no
-// U-turns except at dead ends; one-way roads only their way, closed edges not at all.
+// U-turns except at dead ends; one-way roads only their way, closed edges not at all. A goal
+// far from every lane that runs its way (a bay across a yard) is reached by road to a lane
+// nearby, then over the open ground between, clear of `options.fixed`.
 PlannedRoute PlanRoute(const world::RoadNetwork& roads, Pose from, Pose goal,
                        const PlanOptions& options = {});
 

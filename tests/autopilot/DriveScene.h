@@ -30,6 +30,7 @@ struct DriveScene {
     engine::BusVehicle* vehicle = nullptr;
     std::optional<brindor::autopilot::TargetView> target;
     std::vector<brindor::autopilot::Obstacle> obstacles;
+    std::vector<brindor::autopilot::Obstacle> fixed; // what stands off the roads
 
     DriveScene(brindor::world::WorldData roadData, glm::vec2 start, float heading,
                std::function<void(engine::Scene&)> more = nullptr, int busIndex = 0)
@@ -63,6 +64,7 @@ struct DriveScene {
         seen.handling = brindor::autopilot::Handling::Of(vehicle->profile);
         seen.target = target;
         seen.obstacles = &obstacles;
+        seen.fixed = &fixed;
         controls = driver->Step(seen);
         rt.Frame(1.0 / 30);
     }

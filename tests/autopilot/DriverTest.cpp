@@ -186,3 +186,66 @@ TEST(Driver, ParksForwardsAndInReverseIntoABayWithinItsMarkers) {
         EXPECT_LE(scene.speedReading(), 0.5f);
     }
 }
+
+// A bay across a yard beside LongRoad, 40 m east of its lane and facing east, at right angles
+// to the road: the bus turns off the road and drives over the open ground into it, forwards
+// or in reverse, round a shed that stands beside the way; with the ground before the bay
+// blocked there is no way in, and the reason says where.
+TEST(Driver, ParksInABayAcrossAYardOffTheRoadsOrSaysWhyNot) {
+    struct Case {
+        const char* name;
+        bool reverse;
+        bool blocked;
+    };
+    const Case cases[] = {
+        {"forwards", false, false},
+        {"in reverse", true, false},
+        {"the ground before the bay blocked", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const glm::vec2 bay{kLaneX + 40, -300};
+        const glm::vec2 shed{kLaneX + 25, -285}; // south of the way in, 10 x 10 m
+        const glm::vec2 wall{bay.x - 14, bay.y};
+        test::DriveScene scene(LongRoad(), {kLaneX, -10}, 0, [&](engine::Scene& s) {
+            auto& box = s.CreateObject("Shed");
+            box.setPosition({shed.x, 2, shed.y});
+            box.AddComponent<engine::BoxCollider>().size = {10, 4, 10};
+            if (c.blocked) {
+                auto& w = s.CreateObject("Wall");
+                w.setPosition({wall.x, 1, wall.y});
+                w.AddComponent<engine::BoxCollider>().size = {1, 2, 12};
+            }
+        });
+        scene.fixed = {{shed, {0, -1}, {5, 5}}};
+        if (c.blocked) {
+            scene.fixed.push_back({wall, {0, -1}, {6, 0.5f}});
+        }
+        const glm::vec2 size{4.6f, 16};
+        auto target = test::Target(RK::Bay, bay, {1, 0}, size);
+        target.reverse = c.reverse;
+        scene.target = target;
+        bool reversed = false;
+        scene.Run(
+            120, [&] { reversed = reversed || scene.controls.reverseGear; },
+            [&] {
+                return scene.driver->phase() == Driver::Phase::Holding ||
+                       scene.driver->phase() == Driver::Phase::GaveUp;
+            });
+        if (c.blocked) {
+            ASSERT_EQ(scene.driver->phase(), Driver::Phase::GaveUp);
+            EXPECT_NE(scene.driver->gaveUpReason().find("blocked"), std::string::npos)
+                << scene.driver->gaveUpReason();
+            continue;
+        }
+        ASSERT_EQ(scene.driver->phase(), Driver::Phase::Holding) << scene.driver->gaveUpReason();
+        EXPECT_EQ(reversed, c.reverse);
+        const auto& p = scene.vehicle->profile;
+        const glm::vec2 at = scene.pose().at;
+        EXPECT_LT(std::abs(at.x - bay.x) + 0.5f * p.length(), 0.5f * size.y) << at.x;
+        EXPECT_LT(std::abs(at.y - bay.y) + 0.5f * p.width(), 0.5f * size.x) << at.y;
+        EXPECT_GT(glm::dot(scene.pose().facing, glm::vec2(1, 0)), std::cos(glm::radians(5.0f)));
+        EXPECT_LE(scene.speedReading(), 0.5f);
+        EXPECT_EQ(scene.driver->retries(), 0) << "it met nothing on the way";
+    }
+}

@@ -90,10 +90,18 @@ TEST(RoutePlanner, TheLineStartsAtTheBusAndRunsThroughTheGoal) {
 TEST(RoutePlanner, AGoalOffTheRoadsOrABusOffTheRoadsIsRefusedWithAReason) {
     const world::WorldData data = test::Block();
     const world::RoadNetwork roads(data);
-    const auto farGoal = PlanRoute(roads, kOnAB, {{150, 60}, {1, 0}}); // inside the block
+    // Inside the block, which a building fills; and far out on the plain.
+    const std::vector<autopilot::Obstacle> building{{{100, 100}, {0, -1}, {90, 90}}};
+    autopilot::PlanOptions built;
+    built.fixed = &building;
+    const auto inBlock = PlanRoute(roads, kOnAB, {{150, 60}, {1, 0}}, built);
+    EXPECT_FALSE(inBlock.ok());
+    EXPECT_NE(inBlock.error.find("blocked"), std::string::npos) << inBlock.error;
+    EXPECT_NE(inBlock.error.find("(150, 60)"), std::string::npos) << inBlock.error;
+    const auto farGoal = PlanRoute(roads, kOnAB, {{900, -900}, {1, 0}});
     EXPECT_FALSE(farGoal.ok());
     EXPECT_NE(farGoal.error.find("on no road"), std::string::npos) << farGoal.error;
-    EXPECT_NE(farGoal.error.find("(150, 60)"), std::string::npos) << farGoal.error;
+    EXPECT_NE(farGoal.error.find("(900, -900)"), std::string::npos) << farGoal.error;
     const auto farBus = PlanRoute(roads, {{150, 60}, {1, 0}}, {{100, 198.25f}, {-1, 0}});
     EXPECT_FALSE(farBus.ok());
     EXPECT_NE(farBus.error.find("The bus"), std::string::npos) << farBus.error;
