@@ -77,8 +77,8 @@ Loaded<Course> ParseCourse(const std::string& text, const std::filesystem::path&
         const std::string kindName = head.String("kind", "", true);
         const CourseKind* kind = head.ok() ? FindCourseKind(kindName) : nullptr;
         if (head.ok() && !kind) {
-            head.Fail("kind",
-                      "there is no kind \"" + kindName + "\"; the kinds are " + KindList() + ".");
+            head.Fail("kind", "there is no kind " + world::Quoted(kindName) + "; the kinds are " +
+                                  KindList() + ".");
         }
         if (!head.ok()) {
             r.error = head.error();

@@ -49,8 +49,8 @@ void ReadSkies(world::FieldReader& in, const CourseLoadContext& context, SkyDesc
     for (const std::string& name : names) {
         const engine::SkyMaterial* sky = engine::FindSky(name);
         if (!sky) {
-            in.Fail("skies", "names \"" + name +
-                                 "\", which is not a sky (Day, Morning, Noon, Sunset, Dusk, "
+            in.Fail("skies", "names " + world::Quoted(name) +
+                                 ", which is not a sky (Day, Morning, Noon, Sunset, Dusk, "
                                  "Overcast, Night).");
             return;
         }

@@ -57,7 +57,7 @@ std::optional<CoursePlace> OnLane(world::FieldReader& in, const world::RoadNetwo
                                   float along, const char* alongField) {
     const int e = roads.EdgeIndex(edgeId);
     if (e < 0) {
-        in.Fail("edge", "there is no edge \"" + edgeId + "\" on the road network.");
+        in.Fail("edge", "there is no edge " + world::Quoted(edgeId) + " on the road network.");
         return std::nullopt;
     }
     const world::RoadEdge& edge = roads.edges()[std::size_t(e)];
@@ -65,7 +65,7 @@ std::optional<CoursePlace> OnLane(world::FieldReader& in, const world::RoadNetwo
     const std::string& to = roads.nodes()[std::size_t(edge.to)].id;
     if (toward != from && toward != to) {
         in.Fail("toward", "edge \"" + edgeId + "\" runs between \"" + from + "\" and \"" + to +
-                              "\", not to \"" + toward + "\".");
+                              "\", not to " + world::Quoted(toward) + ".");
         return std::nullopt;
     }
     const bool forward = toward == to;
@@ -147,7 +147,7 @@ std::optional<CoursePlace> ReadPlace(world::FieldReader& in, const CourseLoadCon
         const float heading = in.Number("heading", 0, -360, 360);
         const int n = context.roads.NodeIndex(id);
         if (in.ok() && n < 0) {
-            in.Fail("node", "there is no node \"" + id + "\" on the road network.");
+            in.Fail("node", "there is no node " + world::Quoted(id) + " on the road network.");
         }
         if (!in.ok()) {
             return std::nullopt;
@@ -234,7 +234,8 @@ std::vector<glm::vec2> ReadRouteLine(world::FieldReader& in, const char* field,
     for (const std::string& id : ids) {
         const int node = context.roads.NodeIndex(id);
         if (node < 0) {
-            in.Fail(field, "names node \"" + id + "\", which is not on the road network.");
+            in.Fail(field,
+                    "names node " + world::Quoted(id) + ", which is not on the road network.");
             return {};
         }
         route.push_back(node);

@@ -167,6 +167,38 @@ TEST(CourseFormat, ABadCourseFileSaysWhichFileMissionObjectAndFieldAreWrong) {
     }
 }
 
+TEST(CourseFormat, ANameTheFileGetsWrongIsEchoedCutShort) {
+    // Every name the loader quotes back from the file, 5000 characters long: the sentence
+    // stays short, with the name's start and "...".
+    const std::string longName(5000, 'Q');
+    const std::string cut = "\"" + longName.substr(0, 37) + "...\"";
+    const struct {
+        const char* field;
+        std::string object;
+    } cases[] = {
+        {"kind", R"({"kind": "@"})"},
+        {"edge", R"({"kind": "stand", "edge": "@", "toward": "B", "along": 9})"},
+        {"toward", R"({"kind": "stand", "edge": "A-B", "toward": "@", "along": 9})"},
+        {"node", R"({"kind": "stand", "node": "@"})"},
+        {"route", R"({"kind": "traffic", "route": ["A", "@"]})"},
+        {"skies", R"({"kind": "sky", "gates": [{"spawn": 0, "along": 40}],
+                      "skies": ["Day", "Sunset", "Dusk", "Night", "@"]})"},
+    };
+    const auto world = test::StraightRoadWorld();
+    const brindor::world::RoadNetwork roads(world);
+    for (const auto& c : cases) {
+        std::string object = c.object;
+        object.replace(object.find('@'), 1, longName);
+        const auto loaded = ParseCourse(R"({"mission": 5, "objects": [)" + object + "]}",
+                                        "fixture.json", 5, {world, roads});
+        ASSERT_FALSE(loaded.ok()) << c.field;
+        EXPECT_NE(loaded.error.find("field \"" + std::string(c.field) + "\""), std::string::npos)
+            << loaded.error.substr(0, 300);
+        EXPECT_NE(loaded.error.find(cut), std::string::npos) << loaded.error.substr(0, 300);
+        EXPECT_LT(loaded.error.size(), 400u) << c.field;
+    }
+}
+
 TEST(CourseFormat, EveryKindThatLoadsHasABuilderAndNoBuilderLacksAKind) {
     // A kind without a builder would load and then build nothing: a course with no target.
     for (const auto& kind : brindor::content::CourseKinds()) {

@@ -43,6 +43,19 @@ bool InWorld(const nlohmann::json& p) {
 
 } // namespace
 
+std::string Quoted(const std::string& text) {
+    constexpr std::size_t kMax = 40;
+    if (text.size() <= kMax) {
+        return "\"" + text + "\"";
+    }
+    // Cut between characters, not inside one (UTF-8's continuation bytes are 10xxxxxx).
+    std::size_t cut = kMax - 3;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return "\"" + text.substr(0, cut) + "...\"";
+}
+
 std::string JsonParseProblem(const nlohmann::json::exception& e, const std::string& text) {
     std::string what = e.what();
     if (const auto tag = what.find("] ");

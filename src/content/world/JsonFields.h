@@ -14,6 +14,10 @@ namespace brindor::world {
 // message without its tag, and for a number too big for any type (1e400) the line it is on.
 std::string JsonParseProblem(const nlohmann::json::exception& e, const std::string& text);
 
+// Text from a file in double quotes for a message that echoes it, cut to 40 characters ("..."
+// ending a longer one), so a sentence stays a sentence whatever the file holds.
+std::string Quoted(const std::string& text);
+
 class FieldReader {
 public:
     // `object` says which object this is, e.g. `edge "C0_1-C1_1" (edges[3])`.
