@@ -45,7 +45,9 @@ void BM_AutopilotShareOfAFrame(benchmark::State& state) {
     if (target && roads) {
         const glm::vec3 at = target->gameObject().position();
         // The farthest kerbside lane point within 1.5 km that the road network reaches.
-        glm::vec2 best{at.x, at.z};
+        // The target faces the way that lane drives, as a course's targets do, so that the
+        // driver can arrive at it.
+        glm::vec2 best{at.x, at.z}, bestWay{0, -1};
         float bestD = 0;
         for (const auto& e : roads->edges()) {
             const glm::vec2 p = e.Offset(0.5f * e.length, e.LaneOffset(0));
@@ -53,9 +55,12 @@ void BM_AutopilotShareOfAFrame(benchmark::State& state) {
             if (d > bestD && d < 1500) {
                 bestD = d;
                 best = p;
+                bestWay = e.Offset(0.5f * e.length + 1, e.LaneOffset(0)) - p;
             }
         }
-        target->gameObject().setPosition({best.x, at.y, best.y});
+        const glm::vec3 moved{best.x, at.y, best.y};
+        target->gameObject().setPosition(moved);
+        target->gameObject().LookAt(moved + glm::vec3(bestWay.x, 0, bestWay.y));
     }
     const glm::vec3 from =
         general->activePlayerBus ? general->activePlayerBus->position() : glm::vec3(0);
