@@ -4,7 +4,6 @@
 #include "content/CourseDescs.h"
 #include "content/CourseParts.h"
 #include "content/world/RouteProps.h"
-#include "platform/physics/ShapeHint.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -19,10 +18,7 @@ CourseKindBuilder StandKindBuilder() {
     return {"stand", [](CourseBuild& build, const std::any& desc) {
                 const auto& s = std::any_cast<const StandDesc&>(desc);
                 engine::GameObject& stand = PlaceInLayout(build, "Bus Stand", s.place);
-                auto& paint = stand.AddComponent<engine::ShapeHint>();
-                paint.halfExtents = {0.5f * s.size.x, 0.01f, 0.5f * s.size.y};
-                paint.center = {0, 0.02f, 0};
-                paint.colour = kStandPaint;
+                AddGroundPaint(stand, s.size, kStandPaint);
                 build.layout.scene().Spawn(world::ParkingBayPrefab(s.size), s.place.at,
                                            engine::Heading(s.place.heading + 180), &stand);
                 AddVolume(stand, {s.size.x, kVolumeHeight, s.size.y});

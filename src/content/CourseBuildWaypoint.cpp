@@ -2,7 +2,6 @@
 #include "content/CourseBuilders.h"
 #include "content/CourseDescs.h"
 #include "content/CourseParts.h"
-#include "platform/physics/ShapeHint.h"
 #include "platform/scene/GameObject.h"
 
 namespace brindor::content {
@@ -17,12 +16,8 @@ CourseKindBuilder WaypointKindBuilder() {
                 const auto& s = std::any_cast<const WaypointDesc&>(desc);
                 engine::GameObject& point = PlaceInLayout(build, "Waypoint", s.place);
                 AddVolume(point, {s.size.x, kVolumeHeight, s.size.y});
-                if (s.shown) {
-                    auto& paint = point.AddComponent<engine::ShapeHint>();
-                    paint.halfExtents = {0.5f * s.size.x, 0.01f, 0.5f * s.size.y};
-                    paint.center = {0, 0.02f, 0};
-                    paint.colour = kWaypointColour;
-                }
+                if (s.shown)
+                    AddGroundPaint(point, s.size, kWaypointColour);
                 AddRouteTarget(build, point, RouteTarget::Kind::Waypoint, s.size, "target",
                                kWaypointColour);
             }};

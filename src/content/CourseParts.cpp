@@ -2,6 +2,7 @@
 
 #include "platform/minimap/MinimapMarker.h"
 #include "platform/physics/ShapeColliders.h"
+#include "platform/physics/ShapeHint.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/traffic/LanePath.h"
@@ -33,6 +34,13 @@ void AddVolume(engine::GameObject& object, glm::vec3 size) {
     volume.size = size;
     volume.center = {0, 0.5f * size.y, 0};
     volume.isTrigger = true;
+}
+
+void AddGroundPaint(engine::GameObject& object, glm::vec2 size, glm::vec4 colour) {
+    auto& paint = object.AddComponent<engine::ShapeHint>();
+    paint.halfExtents = {0.5f * size.x, 0.01f, 0.5f * size.y};
+    paint.center = {0, 0.02f, 0};
+    paint.colour = colour;
 }
 
 engine::LanePath& BuildCourseLane(CourseBuild& build, const char* name,

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the course kinds' builders share: placing an object in the layout, making it a
-// guidance target with its minimap marker, and giving it a trigger volume.
+// guidance target with its minimap marker, and giving it a trigger volume and ground paint.
 
 #include "content/CourseBuilders.h"
 #include "content/CourseData.h"
@@ -26,6 +26,9 @@ RouteTarget& AddRouteTarget(CourseBuild& build, engine::GameObject& object, Rout
 
 // A trigger volume on the object: `size` across, high and along, standing on the ground.
 void AddVolume(engine::GameObject& object, glm::vec3 size);
+
+// Paint on the ground under the object: `size` across and along, in `colour`.
+void AddGroundPaint(engine::GameObject& object, glm::vec2 size, glm::vec4 colour);
 
 // A lane a course's cars drive (under the layout), along the ground points.
 engine::LanePath& BuildCourseLane(CourseBuild& build, const char* name,
