@@ -14,6 +14,11 @@ class Rigidbody;
 // Every physics step, while its wheels are on the ground, it turns the inputs into changes
 // of the body's velocity: drive and braking along the car, tyre grip against sliding
 // sideways, and a turn rate from the steering angle and speed (limited by the grip).
+//
+// SetKinematic(true) takes the car out of the physics solve at its next step: its body turns
+// kinematic and the controller moves it itself by the same inputs, speed and turn rate, on flat
+// ground with no sliding and no contacts. SetKinematic(false) hands the body back to the physics
+// with the speed and turn rate it has, so the motion goes on without a jolt.
 class CarController : public Component {
 public:
     float maxAcceleration = 3.5f;   // m/s², from standing
@@ -41,15 +46,28 @@ public:
     float steerAngle() const { return steerAngle_; } // degrees, + = right
     float forwardSpeed() const;                      // m/s, negative backing up
     bool grounded() const { return grounded_; }
+    bool kinematic() const { return kinematic_; }
+    void SetKinematic(bool kinematic); // from the start of the next step
+
+    // The speed along the car (m/s) after `dt` seconds of the current pedals on the ground:
+    // drive, brakes, hand brake and rolling, as a step applies them.
+    float SpeedAfter(float forwardSpeed, float dt) const;
 
     void OnPhysicsStep() override;
 
 private:
     Rigidbody* body() const;
+    float TurnRate(float vf, float wy) const;
+    void MoveKinematic(float dt);
+    void Switch(bool kinematic);
 
     float steering_ = 0, accelerator_ = 0, footBrake_ = 0, handBrake_ = 0;
     float steerAngle_ = 0;
     bool grounded_ = false;
+    bool kinematic_ = false;
+    bool wantKinematic_ = false;
+    float kinematicSpeed_ = 0;          // m/s along the car while kinematic
+    float kinematicTurnRate_ = 0;       // radians a second about up while kinematic
     mutable Rigidbody* body_ = nullptr; // found on first use
 };
 

@@ -7,6 +7,7 @@
 #include "platform/time/FrameClock.h"
 #include "platform/traffic/CarController.h"
 #include "platform/traffic/LanePath.h"
+#include "platform/traffic/TrafficFocus.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,12 @@ std::vector<TrafficCar*>& Registry() {
 }
 
 constexpr float kKnockedDrag = 1.0f;
+// Steps on the road before a car may leave the physics: by then it has settled on its
+// springs of contact, and the height it keeps off the physics is the height it rests at.
+constexpr int kSettleSteps = 25;
+// Steps after coming back on the physics in which meeting a static collider (the road) is
+// no hit: the contact is new to the physics but the car has been on that road all along.
+constexpr int kLandingSteps = 5;
 constexpr float kDrivingAngularDrag = 0.5f;
 constexpr RigidbodyConstraints kUpright =
     RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ;
@@ -91,8 +98,14 @@ void TrafficCar::OnCollisionEnter(const Collision& collision) {
     if (collision.relativeSpeed < knockSpeed) {
         return;
     }
+    if (landing_ > 0 && collision.other && !collision.other->GetComponent<Rigidbody>()) {
+        return; // back on the physics: the road it drives on is met again, not hit
+    }
     knocked_ = true;
     knockedFor_ = knockedSeconds;
+    if (auto* car = controller()) {
+        car->SetKinematic(false); // a knocked car slides and spins under the physics
+    }
     arrived_ = false;
     if (auto* rb = body()) {
         rb->setConstraints(RigidbodyConstraints::None);
@@ -161,6 +174,29 @@ float TrafficCar::GapAhead(float speed) {
     return gap;
 }
 
+// Far from the focus a car needs no contacts: it leaves the physics solve until it comes
+// near again. A car off the road (falling, tipped, knocked) stays on the physics until it
+// has stood on the road for a moment.
+void TrafficCar::UpdateDetail(CarController& car) {
+    GameObject& o = gameObject();
+    const TrafficFocus* focus = TrafficFocus::Nearest(o.scene(), o.position());
+    bool far = false;
+    if (focus) {
+        const glm::vec3 d = focus->gameObject().position() - o.position();
+        const float distance = std::sqrt(d.x * d.x + d.z * d.z);
+        far = car.kinematic() ? distance >= focus->nearRadius
+                              : distance > focus->farRadius && onRoadSteps_ >= kSettleSteps;
+    }
+    onRoadSteps_ = car.grounded() && !car.kinematic() ? onRoadSteps_ + 1 : 0;
+    if (far == car.kinematic()) {
+        return;
+    }
+    if (far) {
+        heightOverLane_ = o.position().y - path->PointAt(distance_).y;
+    }
+    car.SetKinematic(far);
+}
+
 void TrafficCar::OnPhysicsStep() {
     CarController* car = controller();
     if (!car) {
@@ -182,7 +218,19 @@ void TrafficCar::OnPhysicsStep() {
         car->Move(0, 0, -1, 1);
         return;
     }
+    if (car->kinematic()) {
+        landing_ = kLandingSteps;
+    } else if (landing_ > 0) {
+        --landing_;
+    }
+    UpdateDetail(*car);
     distance_ = path->Project(o.position(), distance_, 10, 30);
+    if (car->kinematic()) {
+        // Off the physics it keeps the height over its lane that it had on the road.
+        glm::vec3 p = o.position();
+        p.y = path->PointAt(distance_).y + heightOverLane_;
+        o.setPosition(p);
+    }
 
     // How fast it may go: its own speed, the end of an open lane, the bend ahead, the gap.
     float desired = cruiseSpeed;

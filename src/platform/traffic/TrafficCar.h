@@ -18,6 +18,10 @@ class Rigidbody;
 // A hit harder than `knockSpeed` knocks it loose: for `knockedSeconds` it is a free body
 // that slides and spins on weak grip; once it has come to rest it stands up again if it
 // tipped, finds the nearest point of its lane and drives on.
+//
+// With a TrafficFocus in the scene, a car beyond the focus's far radius drives on with its
+// controller kinematic (no contacts, no road probe) by the same rules, and turns back into a
+// physics car within the near radius. A knocked car stays on the physics until it recovers.
 class TrafficCar : public Component {
 public:
     LanePath* path = nullptr;
@@ -51,11 +55,15 @@ private:
     Rigidbody* body() const;
     void PlaceOnLane();
     void Recover();
+    void UpdateDetail(CarController& car);
     float GapAhead(float speed);
 
     float distance_ = 0;
     float knockedFor_ = 0;
     float gap_ = -1;
+    float heightOverLane_ = 0; // while off the physics
+    int onRoadSteps_ = 0;      // on the physics and grounded, in a row
+    int landing_ = 0;          // steps since it came back on the physics, counting down
     bool knocked_ = false;
     bool arrived_ = false;
     mutable CarController* controller_ = nullptr; // found on first use
