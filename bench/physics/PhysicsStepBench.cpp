@@ -7,6 +7,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/traffic/LanePath.h"
 #include "platform/traffic/TrafficBuilder.h"
+#include "platform/traffic/TrafficFocus.h"
 #include "platform/vehicle/BusBuilder.h"
 #include "platform/vehicle/BusVehicle.h"
 
@@ -37,7 +38,7 @@ struct City {
     engine::PhysicsWorld world{rt};
     engine::DrivingControls controls;
 
-    City(int statics, int cars, bool bus, int parked = 0) {
+    City(int statics, int cars, bool bus, int parked = 0, bool focus = false) {
         rt.scenes().Register(0, "city", [=, this](engine::Scene& s) {
             Ground(s);
             const int side = int(std::sqrt(float(statics) + 25)) + 2;
@@ -80,7 +81,10 @@ struct City {
                 }
             }
             if (bus) {
-                Bus(s, controls, {0, 0, 20});
+                auto& b = Bus(s, controls, {0, 0, 20});
+                if (focus) {
+                    b.AddComponent<engine::TrafficFocus>(); // the loops lie 150 m and more away
+                }
             }
         });
         rt.scenes().OpenNow(0);
@@ -134,6 +138,17 @@ BENCHMARK(BM_CityStepWithParkedCars)
     ->Args({2000, 40, 0})
     ->Args({2000, 40, 800})
     ->Unit(benchmark::kMicrosecond);
+
+// The same city with the bus as the traffic's focus: the cars on the loops, far from it, drive
+// off the physics. Arguments: static colliders, traffic cars, parked cars.
+void BM_CityStepWithFocus(benchmark::State& state) {
+    City city(int(state.range(0)), int(state.range(1)), true, int(state.range(2)), true);
+    for (auto _ : state) {
+        city.Steps(1);
+    }
+    Counters(state, city.world);
+}
+BENCHMARK(BM_CityStepWithFocus)->Args({2000, 40, 800})->Unit(benchmark::kMicrosecond);
 
 // 10,000 steps of the bus alone on open ground, driving a weaving course.
 void BM_BusAlone10000Steps(benchmark::State& state) {
