@@ -92,6 +92,8 @@ void CarController::Switch(bool kinematic) {
     }
     GameObject& o = gameObject();
     if (kinematic) {
+        RaycastHit hit;
+        restHeight_ = Probe(hit) ? o.position().y - hit.point.y : 0.0f;
         kinematicSpeed_ = forwardSpeed();
         kinematicTurnRate_ = glm::dot(rb->angularVelocity(), o.up());
         kinematic_ = true;
@@ -105,14 +107,32 @@ void CarController::Switch(bool kinematic) {
     rb->setAngularVelocity(o.up() * kinematicTurnRate_);
 }
 
-// Kinematic: speed and turn rate as on the road, then the object moved along its heading.
+// The road under the car: a ray down from its ride height.
+bool CarController::Probe(RaycastHit& hit) const {
+    PhysicsWorld* world = PhysicsWorld::For(gameObject().scene().runtime());
+    const GameObject& o = gameObject();
+    const glm::vec3 up = o.up();
+    return world && up.y > 0.7f &&
+           world->Raycast(o.TransformPoint({0, rideHeight, 0}), -up, rideHeight + 0.3f, hit,
+                          RaycastFilter{false, body()});
+}
+
+// Kinematic: speed and turn rate as on the road, then the object moved along its heading and
+// kept at the height it rested at over the road.
 void CarController::MoveKinematic(float dt) {
     kinematicSpeed_ = SpeedAfter(kinematicSpeed_, dt);
     kinematicTurnRate_ = TurnRate(kinematicSpeed_, kinematicTurnRate_);
     GameObject& o = gameObject();
     const glm::quat turn = glm::angleAxis(kinematicTurnRate_ * dt, glm::vec3(0, 1, 0));
     o.setRotation(glm::normalize(turn * o.rotation()));
-    o.setPosition(o.position() + o.forward() * (kinematicSpeed_ * dt));
+    glm::vec3 p = o.position() + o.forward() * (kinematicSpeed_ * dt);
+    o.setPosition(p);
+    RaycastHit hit;
+    grounded_ = Probe(hit);
+    if (grounded_) {
+        p.y = hit.point.y + restHeight_;
+        o.setPosition(p);
+    }
 }
 
 void CarController::OnPhysicsStep() {
@@ -138,8 +158,7 @@ void CarController::OnPhysicsStep() {
     // The road under the car: without it the car flies (or lies) as it is.
     RaycastHit hit;
     const glm::vec3 up = o.up();
-    grounded_ = up.y > 0.7f && world->Raycast(o.TransformPoint({0, rideHeight, 0}), -up,
-                                              rideHeight + 0.3f, hit, RaycastFilter{false, rb});
+    grounded_ = Probe(hit);
     if (!grounded_) {
         return;
     }

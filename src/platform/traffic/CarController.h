@@ -5,6 +5,7 @@
 namespace engine {
 
 class Rigidbody;
+struct RaycastHit;
 
 // Drives a car body (a Rigidbody with a box collider whose contact with the road is
 // frictionless) with four inputs in -1..1, as a keyboard, a joystick or the traffic
@@ -60,6 +61,7 @@ private:
     float TurnRate(float vf, float wy) const;
     void MoveKinematic(float dt);
     void Switch(bool kinematic);
+    bool Probe(RaycastHit& hit) const;
 
     float steering_ = 0, accelerator_ = 0, footBrake_ = 0, handBrake_ = 0;
     float steerAngle_ = 0;
@@ -68,6 +70,7 @@ private:
     bool wantKinematic_ = false;
     float kinematicSpeed_ = 0;          // m/s along the car while kinematic
     float kinematicTurnRate_ = 0;       // radians a second about up while kinematic
+    float restHeight_ = 0;              // of the object over the road, kept while kinematic
     mutable Rigidbody* body_ = nullptr; // found on first use
 };
 

@@ -176,7 +176,8 @@ float TrafficCar::GapAhead(float speed) {
 
 // Far from the focus a car needs no contacts: it leaves the physics solve until it comes
 // near again. A car off the road (falling, tipped, knocked) stays on the physics until it
-// has stood on the road for a moment.
+// has stood on the road for a moment; one that finds no road under it off the physics (a
+// kerb too high, an edge) goes back on the physics.
 void TrafficCar::UpdateDetail(CarController& car) {
     GameObject& o = gameObject();
     const TrafficFocus* focus = TrafficFocus::Nearest(o.scene(), o.position());
@@ -184,15 +185,12 @@ void TrafficCar::UpdateDetail(CarController& car) {
     if (focus) {
         const glm::vec3 d = focus->gameObject().position() - o.position();
         const float distance = std::sqrt(d.x * d.x + d.z * d.z);
-        far = car.kinematic() ? distance >= focus->nearRadius
+        far = car.kinematic() ? distance >= focus->nearRadius && car.grounded()
                               : distance > focus->farRadius && onRoadSteps_ >= kSettleSteps;
     }
     onRoadSteps_ = car.grounded() && !car.kinematic() ? onRoadSteps_ + 1 : 0;
     if (far == car.kinematic()) {
         return;
-    }
-    if (far) {
-        heightOverLane_ = o.position().y - path->PointAt(distance_).y;
     }
     car.SetKinematic(far);
 }
@@ -225,12 +223,6 @@ void TrafficCar::OnPhysicsStep() {
     }
     UpdateDetail(*car);
     distance_ = path->Project(o.position(), distance_, 10, 30);
-    if (car->kinematic()) {
-        // Off the physics it keeps the height over its lane that it had on the road.
-        glm::vec3 p = o.position();
-        p.y = path->PointAt(distance_).y + heightOverLane_;
-        o.setPosition(p);
-    }
 
     // How fast it may go: its own speed, the end of an open lane, the bend ahead, the gap.
     float desired = cruiseSpeed;

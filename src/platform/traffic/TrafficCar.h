@@ -61,9 +61,8 @@ private:
     float distance_ = 0;
     float knockedFor_ = 0;
     float gap_ = -1;
-    float heightOverLane_ = 0; // while off the physics
-    int onRoadSteps_ = 0;      // on the physics and grounded, in a row
-    int landing_ = 0;          // steps since it came back on the physics, counting down
+    int onRoadSteps_ = 0; // on the physics and grounded, in a row
+    int landing_ = 0;     // steps since it came back on the physics, counting down
     bool knocked_ = false;
     bool arrived_ = false;
     mutable CarController* controller_ = nullptr; // found on first use
