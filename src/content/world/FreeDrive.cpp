@@ -11,7 +11,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/traffic/LanePath.h"
-#include "platform/traffic/TrafficFocus.h"
 #include "platform/vehicle/BusBuilder.h"
 #include "platform/vehicle/BusVehicle.h"
 
@@ -30,7 +29,6 @@ FreeDrive BuildFreeDrive(engine::Scene& scene, int model) {
     out.bus = &engine::BuildBus(scene, world::BusProfileFor(model), start.position(),
                                 start.eulerAngles().y, "Bus");
     AddBusVisual(*out.bus, model);
-    out.bus->AddComponent<engine::TrafficFocus>(); // far traffic leaves the physics solve
     auto& marker = out.bus->AddComponent<engine::MinimapMarker>();
     marker.icon = "bus";
     marker.colour = {1, 1, 1, 1};
