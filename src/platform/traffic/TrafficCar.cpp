@@ -2,6 +2,7 @@
 
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/ShapeColliders.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/FrameClock.h"
@@ -28,6 +29,9 @@ constexpr int kSettleSteps = 25;
 // Steps after coming back on the physics in which meeting a static collider (the road) is
 // no hit: the contact is new to the physics but the car has been on that road all along.
 constexpr int kLandingSteps = 5;
+// How far a ground box's top may stand above the car's underside and still be the ground
+// under it, not a kerb or a wall it drives into.
+constexpr float kGroundTolerance = 0.15f;
 constexpr float kDrivingAngularDrag = 0.5f;
 constexpr RigidbodyConstraints kUpright =
     RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ;
@@ -46,6 +50,19 @@ float WrapAngle(float a) {
         a += 2 * kPi;
     }
     return a;
+}
+
+// The lowest and highest world height of a box collider's corners.
+glm::vec2 HeightSpan(const Collider& c) {
+    const ColliderShape s = c.shape();
+    glm::vec2 span{1e30f, -1e30f};
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 corner =
+            c.center + glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1) * s.halfExtents;
+        const float y = c.gameObject().TransformPoint(corner).y;
+        span = {std::min(span.x, y), std::max(span.y, y)};
+    }
+    return span;
 }
 
 } // namespace
@@ -94,8 +111,21 @@ void TrafficCar::PlaceOnLane() {
     o.setRotation(Heading(glm::degrees(HeadingOf(path->DirectionAt(distance_)))));
 }
 
+// Static ground met from above: a box with no body whose top is no higher than the car's
+// underside. Driving from one ground box onto the next makes a new contact at the car's
+// whole speed, which is no hit.
+bool TrafficCar::IsGroundUnder(const Collision& collision) const {
+    const Collider* ground = collision.collider;
+    const auto* own = gameObject().GetComponent<BoxCollider>();
+    if (!ground || !own || ground->attachedRigidbody() ||
+        ground->shape().kind != ColliderShape::Kind::Box) {
+        return false;
+    }
+    return HeightSpan(*ground).y <= HeightSpan(*own).x + kGroundTolerance;
+}
+
 void TrafficCar::OnCollisionEnter(const Collision& collision) {
-    if (collision.relativeSpeed < knockSpeed) {
+    if (collision.relativeSpeed < knockSpeed || IsGroundUnder(collision)) {
         return;
     }
     if (landing_ > 0 && collision.other && !collision.other->GetComponent<Rigidbody>()) {

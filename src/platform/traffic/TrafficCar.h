@@ -56,6 +56,7 @@ private:
     void PlaceOnLane();
     void Recover();
     void UpdateDetail(CarController& car);
+    bool IsGroundUnder(const Collision& collision) const;
     float GapAhead(float speed);
 
     float distance_ = 0;
