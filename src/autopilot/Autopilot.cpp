@@ -30,6 +30,9 @@ namespace {
 constexpr glm::vec2 kCarHalfSize{0.95f, 2.2f};
 // How far ahead in time the driver sees where moving cars will be.
 constexpr float kForesightSeconds = 1.5f;
+// Metres around the bus that traffic is seen in: a fast car due at a junction while the bus
+// turns there is farther off than the bus's own look ahead.
+constexpr float kSeenReach = 150;
 // Frames between walks of the whole scene for what changes seldom: the list of targets, and a
 // button not found last time. A walk costs more than everything else the driver does.
 constexpr int kRescanFrames = 300;
@@ -232,7 +235,7 @@ void Autopilot::GatherObstacles() {
         }
         const glm::vec2 p = GroundOf(*car.object);
         const glm::vec2 d = p - at;
-        if (glm::dot(d, d) > 80.0f * 80.0f) {
+        if (glm::dot(d, d) > kSeenReach * kSeenReach) {
             continue;
         }
         const glm::vec2 way = FacingOf(*car.object);

@@ -109,6 +109,55 @@ float Driver::TrafficLimit(const Observation& seen, const Obstacle** blocker) co
     return limit;
 }
 
+float Driver::RoomBehind(const Observation& seen) const {
+    if (!seen.obstacles) {
+        return 1e30f;
+    }
+    const Handling& h = seen.handling;
+    constexpr float kSideRoom = 0.4f;
+    const glm::vec2 tail = seen.bus.at - seen.bus.facing * h.halfLength;
+    const glm::vec2 side{-seen.bus.facing.y, seen.bus.facing.x};
+    float room = 1e30f;
+    for (const Obstacle& o : *seen.obstacles) {
+        const glm::vec2 rel = o.at - tail;
+        const float behind = -glm::dot(rel, seen.bus.facing);
+        const float c = std::abs(glm::dot(seen.bus.facing, o.facing));
+        const float s = std::sqrt(1 - std::min(1.0f, c * c));
+        const float across = o.halfSize.x * c + o.halfSize.y * s;
+        const float along = o.halfSize.y * c + o.halfSize.x * s;
+        if (behind < -along || std::abs(glm::dot(rel, side)) > h.halfWidth + kSideRoom + across) {
+            continue;
+        }
+        room = std::min(room, std::max(0.0f, behind - along));
+    }
+    return room;
+}
+
+float Driver::LeavesLane(const PlannedRoute::GiveWay& g) const {
+    constexpr float kStep = 0.5f, kReach = 40, kStraight = 0.9995f;
+    float leaves = g.at;
+    bool swinging = false;
+    for (float s = g.at - kStep; s > g.at - kReach && s > route_.startAlong; s -= kStep) {
+        if (glm::dot(route_.line.DirectionAt(s), g.in) < kStraight) {
+            swinging = true;
+            leaves = s;
+        } else if (swinging) {
+            break;
+        }
+    }
+    // From there, how far it runs on before it is off its lane's middle by kOffLane.
+    constexpr float kOffLane = 0.4f;
+    float lateral = 0;
+    for (float s = leaves; s < g.at; s += kStep) {
+        const glm::vec2 d = route_.line.DirectionAt(s);
+        lateral += (d.x * g.in.y - d.y * g.in.x) * kStep;
+        if (std::abs(lateral) > kOffLane) {
+            return s;
+        }
+    }
+    return leaves;
+}
+
 float Driver::GiveWayLimit(const Observation& seen) {
     givingWay_ = false;
     const Handling& h = seen.handling;
@@ -122,11 +171,23 @@ float Driver::GiveWayLimit(const Observation& seen) {
         return 1e30f;
     }
     const PlannedRoute::GiveWay& g = route_.giveWays[giveWay_];
-    const float left = g.at - stand - along_;
-    if (left > 60 || waitedFor_ > kLongestWait) {
+    // Where it waits: back from the turn, so that a car turning out of the other road has
+    // the corner; once past that mark it waits where it is.
+    const float left = std::max(LeavesLane(g) - stand - kGiveWayStandBack - along_, 0.0f);
+    if (g.at - stand - along_ > 60 || waitedFor_ > kLongestWait) {
         return 1e30f;
     }
     bool clash = false;
+    // The side the bus turns to, which is also its way out. A car going the bus's way in a
+    // lane on that side crosses the bus's way.
+    const glm::vec2 turnSide = g.left ? glm::vec2(g.in.y, -g.in.x) : glm::vec2(-g.in.y, g.in.x);
+    constexpr float kOtherLane = 1.5f;
+    // When the bus's nose would reach the junction's paving, pulling away briskly.
+    constexpr float kBrisk = 2.0f, kClearMargin = 1.5f;
+    const glm::vec2 nose = seen.bus.at + seen.bus.facing * h.halfLength;
+    const float toZone = std::max(0.0f, glm::length(g.node - nose) - g.zone);
+    const float v0 = std::max(0.0f, seen.bus.forwardSpeed);
+    const float busDue = (std::sqrt(v0 * v0 + 2 * kBrisk * toZone) - v0) / kBrisk;
     for (const Obstacle& o : *seen.obstacles) {
         if (!o.driving) {
             continue;
@@ -135,16 +196,21 @@ float Driver::GiveWayLimit(const Observation& seen) {
         const float d = glm::length(rel);
         const float speed = glm::length(o.velocity);
         const glm::vec2 way = speed > 0.5f ? o.velocity / speed : o.facing;
-        if (glm::dot(way, g.in) > 0.8f) {
-            continue; // going the bus's way on its road: kept apart by the gap to the car ahead
+        if (glm::dot(way, g.in) > 0.8f && glm::dot(o.at - seen.bus.at, turnSide) < kOtherLane) {
+            continue; // going the bus's way in its lane: kept apart by the gap to the car ahead
         }
         if (!g.left && glm::dot(way, g.in) < -0.8f) {
             continue; // oncoming: a turn to the right does not cross its way
         }
+        if (speed > 1 && glm::dot(way, turnSide) > 0.9f && glm::dot(rel, turnSide) > 0) {
+            continue; // leaving by the bus's way out, ahead of it: the bus follows it
+        }
         if (d < g.zone) {
             clash = true; // in the junction, moving or standing
         } else if (speed > 1 && glm::dot(-rel / d, way) > 0.7f) {
-            clash = (d - g.zone) / speed < kGapSeconds;
+            // Due within the gap, and not through the junction before the bus gets there.
+            const float due = (d - g.zone) / speed, gone = (d + g.zone) / speed;
+            clash = due < kGapSeconds && gone + kClearMargin > busDue;
         }
         if (clash) {
             break;
@@ -206,7 +272,8 @@ engine::DrivingControls Driver::Follow(const Observation& seen) {
                             glm::dot(blocker->facing, seen.bus.facing) < 0 &&
                             glm::length(blocker->velocity) < 0.3f && std::abs(speed) < 0.3f;
     faceToFace_ = faceToFace ? faceToFace_ + seen.dt : 0;
-    if (faceToFace_ > kFaceToFaceSeconds && yields_ < kMostYields) {
+    if (faceToFace_ > kFaceToFaceSeconds && yields_ < kMostYields &&
+        RoomBehind(seen) > 2 * kRoomBehind) {
         ++yields_;
         faceToFace_ = 0;
         phase_ = Phase::BackingOff;
@@ -278,6 +345,10 @@ engine::DrivingControls Driver::Step(const Observation& seen) {
         backingFor_ += seen.dt;
         if (backingFor_ > kBackOffSeconds) {
             Plan(seen);
+            return Hold();
+        }
+        if (!backForward_ && RoomBehind(seen) < kRoomBehind) {
+            Plan(seen); // something behind: stop short of it and go on from here
             return Hold();
         }
         engine::DrivingControls c;

@@ -71,12 +71,19 @@ public:
     static constexpr float kOnTheMark = 0.5f;  // metres from the target's centre that count
     // Giving way at a turn: a car due at the junction within this many seconds is waited for,
     // and a wait lasts at most kLongestWait (then the bus goes, as a person would edge out).
-    static constexpr float kGapSeconds = 5;
+    static constexpr float kGapSeconds = 6;
     static constexpr float kLongestWait = 10;
     // Standing this long in the way of a car that stands in the bus's own way, the bus backs
     // off to let it by, at most kMostYields times a target.
     static constexpr float kFaceToFaceSeconds = 4;
     static constexpr int kMostYields = 4;
+    // Metres a bus waiting to turn stands back from where its path leaves its lane (the
+    // swing out before a tight turn, or the turn itself), clear of the corner a car turning
+    // out of the other road cuts.
+    static constexpr float kGiveWayStandBack = 2;
+    // Metres kept clear behind the tail when backing off: no backing starts with less room,
+    // and backing stops at this gap.
+    static constexpr float kRoomBehind = 2;
 
 private:
     void Plan(const Observation& seen);
@@ -85,6 +92,10 @@ private:
     // The speed that keeps the gap to what is in the path; `blocker` is what sets it.
     float TrafficLimit(const Observation& seen, const Obstacle** blocker = nullptr) const;
     float GiveWayLimit(const Observation& seen);
+    // Where along the line the way in to a turn stops running straight along its road.
+    float LeavesLane(const PlannedRoute::GiveWay& g) const;
+    // Metres from the tail to the nearest thing behind it in the bus's way back.
+    float RoomBehind(const Observation& seen) const;
 
     const world::RoadNetwork* roads_;
     Phase phase_ = Phase::Idle;
