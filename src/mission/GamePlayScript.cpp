@@ -9,6 +9,7 @@
 #include "platform/minimap/Minimap.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/Progress.h"
+#include "platform/traffic/TrafficFocus.h"
 #include "state/Keys.h"
 
 #include <string>
@@ -64,6 +65,7 @@ void GamePlayScript::SpawnBus(const MissionRow& row) {
 
     BusReadings* controller = scene.FindObjectOfType<BusReadings>();
     engine::GameObject* bus = controller ? &controller->gameObject() : spawnedBus;
+    bus->AddComponent<engine::TrafficFocus>(); // far traffic leaves the physics solve
     if (vehicleCameraController) {
         vehicleCameraController->setTarget(bus);
     }

@@ -11,6 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/traffic/LanePath.h"
+#include "platform/traffic/TrafficFocus.h"
 #include "platform/vehicle/BusBuilder.h"
 #include "platform/vehicle/BusVehicle.h"
 
@@ -29,6 +30,7 @@ FreeDrive BuildFreeDrive(engine::Scene& scene, int model) {
     out.bus = &engine::BuildBus(scene, world::BusProfileFor(model), start.position(),
                                 start.eulerAngles().y, "Bus");
     AddBusVisual(*out.bus, model);
+    out.bus->AddComponent<engine::TrafficFocus>(); // far traffic leaves the physics solve
     auto& marker = out.bus->AddComponent<engine::MinimapMarker>();
     marker.icon = "bus";
     marker.colour = {1, 1, 1, 1};
