@@ -139,6 +139,37 @@ TEST(Driver, BacksOffABoundedNumberOfTimesThenGivesUpWithAReason) {
     EXPECT_GT(scene.controls.brake, 0.9f) << "given up, it stands";
 }
 
+// Backing off the unseen wall with a car pulled up 3 m behind its tail: the bus stops short
+// of the car instead of backing into it.
+TEST(Driver, BackingOffStopsShortOfACarStandingBehind) {
+    test::DriveScene scene(LongRoad(), {kLaneX, -10}, 0, [](engine::Scene& s) {
+        auto& wall = s.CreateObject("Wall");
+        wall.setPosition({0, 1.5f, -80});
+        wall.AddComponent<engine::BoxCollider>().size = {20, 3, 1};
+    });
+    scene.target = test::Target(RK::Stand, {kLaneX, -600}, {0, -1});
+    const float half = 0.5f * scene.vehicle->profile.length();
+    constexpr float kCarHalf = 2.2f;
+    float closest = 1e9f;
+    bool backedOff = false;
+    scene.Run(
+        60,
+        [&] {
+            const float tail = scene.pose().at.y + half;
+            if (scene.obstacles.empty() && tail < -60 && std::abs(scene.vehicle->speed()) < 0.2f) {
+                scene.obstacles = {{{kLaneX, tail + 3 + kCarHalf}, {0, -1}, {0.95f, kCarHalf}}};
+            }
+            if (!scene.obstacles.empty()) {
+                closest = std::min(closest, scene.obstacles[0].at.y - kCarHalf - tail);
+                backedOff |= scene.driver->phase() == Driver::Phase::BackingOff;
+            }
+        },
+        [&] { return scene.driver->phase() == Driver::Phase::GaveUp; });
+    ASSERT_FALSE(scene.obstacles.empty()) << "it came to a stand at the wall";
+    EXPECT_TRUE(backedOff);
+    EXPECT_GT(closest, 1.0f) << "metres kept from the car behind";
+}
+
 TEST(Driver, ATargetNoRoadLeadsToEndsTheDriveWithAReason) {
     test::DriveScene scene(LongRoad(), {kLaneX, -10}, 0);
     scene.target = test::Target(RK::Stand, {300, -300}, {0, -1});

@@ -171,6 +171,43 @@ TEST(TrafficCar, AtFortyMetresASecondACarStillStopsAtAThinWall) {
     EXPECT_GT(car->position().z, -300);
 }
 
+// The road is laid as ground boxes end to end: crossing from one onto the next at speed is a
+// new contact with a static box, but under the car, so no knock; a wall that drops in front
+// of it still knocks it loose.
+TEST(TrafficCar, CrossingFromOneGroundBoxToTheNextIsNoKnockButAWallIs) {
+    for (bool wall : {false, true}) {
+        SCOPED_TRACE(wall ? "a wall ahead" : "ground boxes only");
+        GameObject* car = nullptr;
+        GameObject* block = nullptr;
+        TrafficScene f(
+            [&](engine::Scene& s) {
+                for (int i = 0; i < 4; ++i) { // 100 m each, from z = 10 on north
+                    auto& road = s.CreateObject("Ground");
+                    road.setPosition({0, -0.5f, 10 - 50 - 100.0f * float(i)});
+                    road.AddComponent<engine::BoxCollider>().size = {20, 1, 100};
+                }
+                auto& lane = engine::BuildLane(s, "Lane", {{0, 0, 0}, {0, 0, -380}}, false);
+                car = &engine::BuildTrafficCar(s, lane, 0, 22);
+                block = &s.CreateObject("Wall");
+                block->setPosition({0, 1, 500});
+                block->AddComponent<engine::BoxCollider>().size = {10, 2, 0.5f};
+            },
+            false);
+        bool knocked = false;
+        for (int frame = 0; frame < 30 * 25 && car->position().z > -330; ++frame) {
+            f.rt.RunFrames(1);
+            knocked |= Driver(*car).knocked();
+            if (wall && car->position().z < -150 && block->position().z > 0) {
+                block->setPosition({0, 1, car->position().z - 4}); // too near to stop for
+            }
+        }
+        EXPECT_EQ(knocked, wall);
+        if (!wall) {
+            EXPECT_LT(car->position().z, -330) << "it drove over all four boxes";
+        }
+    }
+}
+
 TEST(TrafficCar, ParkedCarsAreTaggedAndStayPut) {
     GameObject* car = nullptr;
     TrafficScene f([&](engine::Scene& s) { car = &engine::BuildParkedCar(s, {5, 0, 5}, 90); });

@@ -13,16 +13,19 @@
 
 namespace test {
 
-// Flat ground 1 km square with whatever the builder adds, physics added once open.
+// Flat ground 1 km square (unless the builder lays its own) with whatever the builder adds,
+// physics added once open.
 struct TrafficScene {
     engine::Runtime rt;
     engine::PhysicsWorld world{rt};
 
-    explicit TrafficScene(std::function<void(engine::Scene&)> build) {
-        rt.scenes().Register(0, "traffic", [build](engine::Scene& s) {
-            auto& ground = s.CreateObject("Ground");
-            ground.setPosition({0, -0.5f, 0});
-            ground.AddComponent<engine::BoxCollider>().size = {1000, 1, 1000};
+    explicit TrafficScene(std::function<void(engine::Scene&)> build, bool ground = true) {
+        rt.scenes().Register(0, "traffic", [build, ground](engine::Scene& s) {
+            if (ground) {
+                auto& plain = s.CreateObject("Ground");
+                plain.setPosition({0, -0.5f, 0});
+                plain.AddComponent<engine::BoxCollider>().size = {1000, 1, 1000};
+            }
             build(s);
         });
         rt.scenes().OpenNow(0);
